@@ -1,0 +1,32 @@
+// The object's lifetime and the operations that give fixed results.
+#include "ctimer.h"
+
+CTIMER::CTIMER()
+    : part(nullptr), popup(nullptr), background(nullptr), panelWindow(nullptr),
+      digits{}, resetEdgeButton(nullptr), gatePolarityButton(nullptr),
+      resetButton(nullptr), modeButton(nullptr), resetEdgeLeds{},
+      gatePolarityLeds{}, modeLeds{}, resetEdge(0), gatePolarity(0),
+      mode(MODE_COUNT), instance(nullptr), circuit(nullptr), clkPin(nullptr),
+      cePin(nullptr), rstPin(nullptr),
+      // attachCircuit gives these their starting values; they are set here
+      // only so that no field of the object is ever undefined.
+      gateOpenedAt(0), gateClosedAt(-1), count(0), shown(0), blink(0) {}
+
+// The host destroys the popup window inside closePopup; its WM_DESTROY writes
+// the properties back and deletes the controls while the object is whole.
+CTIMER::~CTIMER() {
+  if (part) part->closePopup(0);
+  if (background) DeleteObject(background);
+}
+
+void* CTIMER::analogModel(const char*) { return nullptr; }
+
+IDSIMMODEL* CTIMER::digitalModel(const char*) { return this; }
+
+int CTIMER::pinIsDigital(const char*) { return 1; }
+
+void CTIMER::runControl(int) {}
+
+void CTIMER::actuatorChange(int, int, int) {}
+
+int CTIMER::auxQuery(int) { return 0; }

@@ -1,0 +1,143 @@
+// The counter-timer instrument: one object with three faces.
+//
+// CTIMER is the component model (IACTIVEMODEL: binding, schematic drawing,
+// animation, user actions), the panel's message handler (IMSGHLR) and the
+// digital simulation model (IDSIMMODEL: set-up, pin events, call-backs,
+// read-outs). The host reaches the object only through these faces, so the
+// engine, the panel and the schematic animation share one state.
+#ifndef CTIMER_H
+#define CTIMER_H
+
+#include "hostapi.h"
+
+#include <cstdint>
+
+class BUTTON;
+class DIGIT;
+class LED;
+
+class IACTIVEMODEL {
+public:
+  virtual int bindPart(ISCHEMPART* part) = 0;                        // slot 0
+  virtual void* analogModel(const char* device) = 0;                 // slot 1, gives null
+  virtual IDSIMMODEL* digitalModel(const char* device) = 0;          // slot 2
+  virtual void drawPart(int state) = 0;                              // slot 3
+  virtual void showData(int unused, TYPEDVALUE* value) = 0;          // slot 4
+  virtual int userAction(int a, int b, int c, int flags) = 0;        // slot 5
+};
+
+class IMSGHLR {
+public:
+  virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0; // slot 0
+};
+
+class IDSIMMODEL {
+public:
+  virtual int pinIsDigital(const char* pin) = 0;                     // slot 0, gives 1
+  virtual void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) = 0; // slot 1
+  virtual void runControl(int control) = 0;                          // slot 2
+  virtual void actuatorChange(int a, int b, int c) = 0;              // slot 3
+  virtual int reportData(double seconds, TYPEDVALUE* value) = 0;     // slot 4, gives 1
+  virtual void evaluate(int64_t time, int modeWord) = 0;             // slot 5
+  virtual void timerEvent(int64_t time, int id) = 0;                 // slot 6
+  virtual int auxQuery(int query) = 0;                               // slot 7, gives 0
+};
+
+// Measurement modes, the values of `mode` and of the MODE property.
+enum { MODE_TIME_SECS = 0, MODE_TIME_HMS = 1, MODE_FREQUENCY = 2, MODE_COUNT = 3 };
+
+// Simulation time: signed 64-bit picoseconds.
+const int64_t PICOSECONDS_PER_SECOND = 1000000000000LL;
+
+class CTIMER final : public IACTIVEMODEL, public IMSGHLR, public IDSIMMODEL {
+public:
+  CTIMER();
+  ~CTIMER();
+  CTIMER(const CTIMER&) = delete;
+  CTIMER& operator=(const CTIMER&) = delete;
+
+  // IACTIVEMODEL
+  int bindPart(ISCHEMPART* part) override;
+  void* analogModel(const char* device) override;
+  IDSIMMODEL* digitalModel(const char* device) override;
+  void drawPart(int state) override;
+  void showData(int unused, TYPEDVALUE* value) override;
+  int userAction(int a, int b, int c, int flags) override;
+
+  // IMSGHLR
+  LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // IDSIMMODEL
+  int pinIsDigital(const char* pin) override;
+  void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) override;
+  void runControl(int control) override;
+  void actuatorChange(int a, int b, int c) override;
+  int reportData(double seconds, TYPEDVALUE* value) override;
+  void evaluate(int64_t time, int modeWord) override;
+  void timerEvent(int64_t time, int id) override;
+  int auxQuery(int query) override;
+
+  // Display: puts a reading and a decimal-point mask on the eight digits, and
+  // draws the digits as glyphs on the schematic component.
+  void setDigits(int reading);
+  void setPointMask(int mask);
+  void drawDigitGlyphs();
+
+  // Panel: the property setters with their LEDs, and the property texts.
+  void setResetEdge(int value);
+  void setGatePolarity(int value);
+  void setMode(int value);
+  int readIntProperty(const char* name, int fallback);
+  void writeIntProperty(const char* name, int value);
+
+private:
+  // Engine: the pin tests, a read-out of the running time, and the restart
+  // that the panel's buttons make.
+  bool resetEdgeSeen();
+  bool gateShut();
+  bool gateOpen();
+  int runningTime(double seconds, double unit);
+  int64_t now();
+  void manualReset();
+
+  // Panel message handling.
+  void buildPanel(HWND window);
+  void destroyPanel();
+  void paintBackground();
+  void openSizeMenu(HWND window, LPARAM position);
+  LRESULT command(WPARAM wParam);
+
+public:
+  // Component side.
+  ISCHEMPART* part;
+  IPANELPOPUP* popup;
+  HBITMAP background;
+  HWND panelWindow;
+  DIGIT* digits[8];            // index 0 is the rightmost, least significant digit
+  BUTTON* resetEdgeButton;     // child id 1
+  BUTTON* gatePolarityButton;  // child id 2
+  BUTTON* resetButton;         // child id 3
+  BUTTON* modeButton;          // child id 6
+  LED* resetEdgeLeds[2];       // child ids 4 and 5
+  LED* gatePolarityLeds[2];    // child ids 7 and 8
+  LED* modeLeds[4];            // child ids 9 to 12
+
+  // Properties RSTEDGE, GATEPOL and MODE.
+  int resetEdge;
+  int gatePolarity;
+  int mode;
+
+  // Simulation side.
+  ISIMINSTANCE* instance;
+  ISIMCIRCUIT* circuit;
+  ISIMPIN* clkPin;
+  ISIMPIN* cePin;
+  ISIMPIN* rstPin;
+  int64_t gateOpenedAt;        // ps; start of the running measurement
+  int64_t gateClosedAt;        // ps; -1 while timing runs
+  int count;
+  int shown;
+  int blink;
+};
+
+#endif
