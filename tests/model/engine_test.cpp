@@ -1,0 +1,267 @@
+// The counting and timing engine through the real DLL: set-up, the
+// call-back chain, the timing state machine, counting under the gate, the
+// frequency windows and the read-outs.
+#include "rig.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+
+using Level = FakePin::Level;
+
+TEST(Attach, FindsThePinsAndStartsTheChain) {
+  Rig rig;
+  rig.attach();
+  ASSERT_EQ(rig.instance.findPinCalls.size(), 3u);
+  EXPECT_EQ(rig.instance.findPinCalls[0], std::make_pair(std::string("CLK"), 1));
+  EXPECT_EQ(rig.instance.findPinCalls[1], std::make_pair(std::string("CE"), 1));
+  EXPECT_EQ(rig.instance.findPinCalls[2], std::make_pair(std::string("RST"), 1));
+  ASSERT_EQ(rig.circuit.scheduled.size(), 1u);
+  EXPECT_EQ(rig.circuit.scheduled[0].time, SEC);
+  EXPECT_EQ(rig.circuit.scheduled[0].model, rig.model);
+  EXPECT_EQ(rig.circuit.scheduled[0].id, 0);
+
+  // Each call-back asks for the next exactly one second after its own time,
+  // whatever time it is delivered with.
+  rig.until(3 * SEC + SEC / 2);
+  ASSERT_EQ(rig.circuit.scheduled.size(), 4u);
+  EXPECT_EQ(rig.circuit.scheduled[3].time, 4 * SEC);
+  rig.model->timerEvent(7 * SEC + 5, 99);
+  EXPECT_EQ(rig.circuit.scheduled.back().time, 8 * SEC + 5);
+  EXPECT_EQ(rig.circuit.scheduled.back().id, 0);
+  EXPECT_EQ(rig.instance.unusedCalled, -1);
+  EXPECT_EQ(rig.clk.unusedCalled, -1);
+}
+
+// A pin the host does not give answers false to every test: no CLK counts
+// nothing, no CE leaves the gate open, no RST never resets.
+TEST(Attach, MissingPinsAreNeverTrue) {
+  struct Case { const char* missing; int count; };
+  const Case cases[] = {
+      {"CLK", 0},
+      {"CE", 3},
+      {"RST", 5},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.instance.pins.erase(c.missing);
+    rig.attach();
+    rig.clock(10 * US, 10 * US, 2);
+    rig.pulse(100 * US, rig.rst);
+    rig.clock(200 * US, 10 * US, 3);
+    EXPECT_EQ(rig.read(0.001), c.count) << "missing " << c.missing;
+  }
+}
+
+TEST(Count, EdgesCountOnlyWhileTheGateIsOpen) {
+  struct Case { const char* gatePol; Level ce; int count; };
+  const Case cases[] = {
+      {"0", Level::LOW, 0},       {"0", Level::HIGH, 3}, {"0", Level::UNDEFINED, 3},
+      {"1", Level::HIGH, 0},      {"1", Level::LOW, 3},  {"1", Level::UNDEFINED, 3},
+      {"2", Level::HIGH, 0},      {"2", Level::LOW, 0},  {"2", Level::UNDEFINED, 0},
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties("3", c.gatePol);
+    Rig rig(&properties);
+    rig.ce.level = c.ce;
+    rig.attach();
+    rig.clock(10 * US, 10 * US, 3);
+    EXPECT_EQ(rig.read(0.001), c.count) << "GATEPOL " << c.gatePol << " CE " << c.ce;
+  }
+}
+
+TEST(Count, ResetEdgeFollowsTheResetPolarity) {
+  struct Case { const char* rstEdge; Level from, to; bool clears; };
+  const Case cases[] = {
+      {"0", Level::LOW, Level::HIGH, true},   {"0", Level::HIGH, Level::LOW, false},
+      {"1", Level::LOW, Level::HIGH, false},  {"1", Level::HIGH, Level::LOW, true},
+      {"2", Level::LOW, Level::HIGH, false},  {"2", Level::HIGH, Level::LOW, false},
+      {"0", Level::UNDEFINED, Level::HIGH, true},
+  };
+  for (const Case& c : cases) {
+    for (const char* mode : {"3", "2"}) {
+      auto properties = modeProperties(mode, "0", c.rstEdge);
+      Rig rig(&properties);
+      rig.rst.level = c.from;
+      rig.attach();
+      rig.clock(SEC + 10 * US, 10 * US, 4);
+      // The edge on RST at this event also carries a CLK edge: the reset wins.
+      rig.until(SEC + 100 * US);
+      rig.clk.set(Level::HIGH);
+      rig.rst.set(c.to);
+      rig.model->evaluate(SEC + 100 * US, 0);
+      rig.clk.clearEdges();
+      rig.rst.clearEdges();
+      int expected = c.clears ? 0 : 4;
+      if (std::string(mode) == "3") {
+        EXPECT_EQ(rig.read(1.001), expected) << "RSTEDGE " << c.rstEdge << " to " << c.to;
+      } else {
+        EXPECT_EQ(rig.read(2.001), expected) << "FREQUENCY RSTEDGE " << c.rstEdge << " to " << c.to;
+      }
+    }
+  }
+}
+
+// 1 kHz, rising edges at half milliseconds, gate open from the start: 0
+// until the first latch at 1 s, then the edges of the window before.
+TEST(Frequency, LatchesEachWholeSecond) {
+  auto properties = modeProperties("2");
+  Rig rig(&properties);
+  rig.attach();
+  rig.clock(MS / 2, MS, 1000);
+  EXPECT_EQ(rig.read(0.9999), 0);
+  EXPECT_EQ(rig.read(1.0), 1000);
+  rig.clock(1000 * MS + MS / 2, MS, 1000);
+  EXPECT_EQ(rig.read(1.9999), 1000);
+  rig.clock(2000 * MS + MS / 2, MS, 250);
+  EXPECT_EQ(rig.read(2.5), 1000);
+  EXPECT_EQ(rig.read(3.0), 250);              // the clock stopped at 2.25 s
+  EXPECT_EQ(rig.read(4.0), 0);
+}
+
+// A reset does not re-align the windows: the next latch covers only the
+// rest of the window.
+TEST(Frequency, ResetLeavesTheWindowsWhereTheyAre) {
+  auto properties = modeProperties("2");
+  Rig rig(&properties);
+  rig.attach();
+  for (int i = 0; i < 1500; ++i) {
+    rig.set(MS / 2 + i * MS, rig.clk, Level::HIGH);
+    rig.set(MS / 2 + i * MS + MS / 4, rig.clk, Level::LOW);
+  }
+  rig.pulse(1500 * MS, rig.rst);
+  EXPECT_EQ(rig.read(1.5001), 0);   // the reset clears the latched reading too
+  for (int i = 1500; i < 2500; ++i) {
+    rig.set(MS / 2 + i * MS, rig.clk, Level::HIGH);
+    rig.set(MS / 2 + i * MS + MS / 4, rig.clk, Level::LOW);
+  }
+  EXPECT_EQ(rig.read(2.1), 500);
+}
+
+// Gate periods in the TIME modes: each close adds the elapsed time plus one
+// picosecond, truncated to whole units.
+TEST(Timing, CloseAddsTruncatedUnits) {
+  struct Case { const char* mode; int64_t open, shut; int reading; };
+  const Case cases[] = {
+      {"0", 5 * US, 5 * US + 999999, 1},        // the +1 ps completes the microsecond
+      {"0", 5 * US, 5 * US + 999998, 0},
+      {"0", 0, 2 * SEC + 500 * MS, 2500000},
+      {"1", 0, 3723456 * MS - 1, 10203456},      // 1 h 02 min 03.456 s
+      {"1", 0, 999 * US, 0},
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    if (c.open) rig.set(c.open, rig.rst, Level::HIGH);   // restarts the measurement at open
+    rig.set(c.shut, rig.ce, Level::LOW);
+    double later = static_cast<double>(c.shut + 10 * SEC) / 1e12;
+    EXPECT_EQ(rig.read(later), c.reading) << "mode " << c.mode << " shut " << c.shut;
+  }
+}
+
+TEST(Timing, RunningReadingGrowsAndRoundsHalfToEven) {
+  struct Case { const char* mode; double seconds; int reading; };
+  const Case cases[] = {
+      {"0", 2.5, 2500000}, {"0", 0.5e-6, 0}, {"0", 1.5e-6, 2}, {"0", 3.5e-6, 4},
+      {"1", 3723.456, 10203456}, {"1", 59.9994, 59999}, {"1", 60.0, 100000},
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    EXPECT_EQ(rig.read(c.seconds), c.reading) << "mode " << c.mode << " at " << c.seconds;
+  }
+}
+
+// Successive gate periods add up until a reset; a reset while stopped keeps
+// the reading at 0 until the gate opens again.
+TEST(Timing, GatePeriodsAddUp) {
+  auto properties = modeProperties("1");
+  Rig rig(&properties);
+  rig.attach();
+  rig.set(1 * MS, rig.ce, Level::LOW);          // first period: 0 .. 1 ms
+  EXPECT_EQ(rig.read(0.0015), 1);
+  rig.set(2 * MS, rig.ce, Level::HIGH);
+  rig.set(3 * MS, rig.ce, Level::LOW);          // second period: 1 ms
+  EXPECT_EQ(rig.read(0.004), 2);
+  rig.pulse(5 * MS, rig.rst);                   // reset while stopped
+  EXPECT_EQ(rig.read(0.010), 0);
+  rig.set(20 * MS, rig.ce, Level::HIGH);        // opens again: timing from 20 ms
+  EXPECT_EQ(rig.read(0.025), 5);
+}
+
+// A reset edge at the same event as a gate change: the reset is applied and
+// the gate change is taken up at the next evaluate.
+TEST(Timing, ResetAtTheSameEventAsTheGateWins) {
+  auto properties = modeProperties("0");
+  Rig rig(&properties);
+  rig.attach();
+  rig.until(10 * US);
+  rig.rst.set(Level::HIGH);
+  rig.ce.set(Level::LOW);
+  rig.model->evaluate(10 * US, 0);
+  rig.rst.clearEdges();
+  rig.ce.clearEdges();
+  EXPECT_EQ(rig.read(12e-6), 2);                // still running, from 10 us
+  rig.set(15 * US, rig.rst, Level::LOW);        // any later event closes
+  EXPECT_EQ(rig.read(1.0), 5);
+}
+
+// GATEPOL 2 makes both gate tests false: the TIME modes keep their state.
+TEST(Timing, UnknownGatePolarityFreezesTheState) {
+  auto properties = modeProperties("0", "2");
+  Rig rig(&properties);
+  rig.attach();
+  rig.set(1 * MS, rig.ce, Level::LOW);
+  rig.set(2 * MS, rig.ce, Level::HIGH);
+  EXPECT_EQ(rig.read(0.5), 500000);             // still running from 0
+}
+
+// Readings outgrow 32 bits by wrapping modulo 2^32, never by undefined
+// arithmetic.
+TEST(Timing, ReadingsWrapModulo2To32) {
+  struct Case { const char* mode; int64_t shut; int reading; };
+  const Case cases[] = {
+      {"0", 5000 * SEC - 1, 705032704},                    // 5e9 us
+      {"0", 2147 * SEC + 483647 * US - 1, INT_MAX},
+      {"0", 2147 * SEC + 483648 * US - 1, INT_MIN},
+      {"1", 2147483647 * MS - 1, 1668156351},              // 596 h packed, wrapped
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.set(c.shut, rig.ce, Level::LOW);
+    EXPECT_EQ(rig.read(static_cast<double>(c.shut) / 1e12 + 1), c.reading) << c.mode << " " << c.shut;
+  }
+  auto properties = modeProperties("0");
+  Rig running(&properties);
+  running.attach();
+  EXPECT_EQ(running.read(5000.0), 705032704);
+}
+
+// A MODE outside 0 to 3: evaluate does nothing and the reading is 0.
+TEST(Report, UnknownModeReadsZero) {
+  for (const char* mode : {"7", "-1", "4"}) {
+    auto properties = modeProperties(mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.clock(10 * US, 10 * US, 3);
+    TYPEDVALUE value = rig.report(0.5);
+    EXPECT_EQ(value.typeCode, 2) << mode;
+    EXPECT_EQ(value.intValue, 0) << mode;
+  }
+}
+
+TEST(Report, GivesOneInEveryMode) {
+  for (const char* mode : {"0", "1", "2", "3", "9"}) {
+    auto properties = modeProperties(mode);
+    Rig rig(&properties);
+    rig.attach();
+    TYPEDVALUE value{0, 0};
+    EXPECT_EQ(rig.model->reportData(0.25, &value), 1) << mode;
+  }
+}
