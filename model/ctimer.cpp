@@ -1,6 +1,14 @@
 // The object's lifetime and the operations that give fixed results.
 #include "ctimer.h"
 
+#include <cstdlib>
+
+void* CTIMER::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return std::malloc(size);
+}
+
+void CTIMER::operator delete(void* object) noexcept { std::free(object); }
+
 CTIMER::CTIMER()
     : part(nullptr), popup(nullptr), background(nullptr), panelWindow(nullptr),
       digits{}, resetEdgeButton(nullptr), gatePolarityButton(nullptr),

@@ -10,7 +10,9 @@
 
 #include "hostapi.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class BUTTON;
 class DIGIT;
@@ -55,6 +57,11 @@ public:
   ~CTIMER();
   CTIMER(const CTIMER&) = delete;
   CTIMER& operator=(const CTIMER&) = delete;
+
+  // The object comes straight from the C heap: no exception machinery runs
+  // when memory is short, and a failed allocation is simply null.
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* object) noexcept;
 
   // IACTIVEMODEL
   int bindPart(ISCHEMPART* part) override;

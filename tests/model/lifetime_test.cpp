@@ -2,6 +2,7 @@
 // out, and the library's load and unload.
 #include "fakehost.h"
 #include "fakepart.h"
+#include "importpatch.h"
 #include "modeldll.h"
 #include "rig.h"
 
@@ -68,26 +69,21 @@ TEST(Lifetime, FreshObjectCountsInCountMode) {
   EXPECT_EQ(value.intValue, 5);
 }
 
-// With the process's memory used up, both creates give null and the library
-// keeps working once memory is back.
+namespace {
+void* __cdecl failingMalloc(size_t) { return nullptr; }
+}  // namespace
+
+// Without memory both creates give null, and the library works again once
+// memory is back.
 TEST(Lifetime, CreateGivesNullWhenMemoryRunsOut) {
-  std::vector<void*> regions;
-  for (SIZE_T size = 256u << 20; size >= 4096; size /= 2)
-    while (void* region = VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE))
-      regions.push_back(region);
-  std::vector<void*> blocks;
-  for (size_t size = 65536; size >= 8; size /= 2)
-    while (void* block = malloc(size)) blocks.push_back(block);
-
+  {
+    ImportPatch noMemory(modelDll().module, "msvcrt.dll", "malloc",
+                         reinterpret_cast<void*>(failingMalloc));
+    ASSERT_TRUE(noMemory.patched());
+    EXPECT_EQ(modelDll().createactivemodel("CTIMER", nullptr), nullptr);
+    EXPECT_EQ(modelDll().createdsimmodel("CTIMER", nullptr), nullptr);
+  }
   IACTIVEMODEL* active = modelDll().createactivemodel("CTIMER", nullptr);
-  IDSIMMODEL* digital = modelDll().createdsimmodel("CTIMER", nullptr);
-
-  for (void* block : blocks) free(block);
-  for (void* region : regions) VirtualFree(region, 0, MEM_RELEASE);
-  EXPECT_EQ(active, nullptr);
-  EXPECT_EQ(digital, nullptr);
-
-  active = modelDll().createactivemodel("CTIMER", nullptr);
   EXPECT_NE(active, nullptr);
   modelDll().deleteactivemodel(active);
 }
