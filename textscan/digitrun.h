@@ -1,0 +1,85 @@
+// Internal to the text library: white space skipping and the digit runs that
+// the number readers share.
+//
+// Every run starts at *s, steps *s past the last digit of the run and stops at
+// the first character that does not belong to it (the terminator included).
+// Integer runs are 32-bit and wrap modulo 2^32.
+#ifndef DIGITRUN_H
+#define DIGITRUN_H
+
+#include "asciichar.h"
+
+// The first character at or after s that is not white space.
+inline const char* skipwhite(const char* s) {
+  while (asciispace(*s)) s++;
+  return s;
+}
+
+// 0-9 for a decimal digit, toupper(c) - 55 (10-15) for a-f and A-F.
+inline unsigned hexdigitvalue(unsigned char c) {
+  return asciidigit(c) ? c - '0' : asciiupper(c) - 55u;
+}
+
+inline bool binarydigit(unsigned char c) { return c == '0' || c == '1'; }
+
+// value = value * 10 + digit for each decimal digit.
+inline unsigned decimalrun(const char** s) {
+  const char* p = *s;
+  unsigned value = 0;
+  while (asciidigit(*p)) value = value * 10u + (unsigned char)*p++ - '0';
+  *s = p;
+  return value;
+}
+
+// value = value * 16 + digit for each hexadecimal digit; the top digits of a
+// long run are shifted out.
+inline unsigned hexrun(const char** s) {
+  const char* p = *s;
+  unsigned value = 0;
+  while (asciixdigit(*p)) value = value * 16u + hexdigitvalue(*p++);
+  *s = p;
+  return value;
+}
+
+// value = value * 2 + bit for each '0' or '1'.
+inline unsigned binaryrun(const char** s) {
+  const char* p = *s;
+  unsigned value = 0;
+  while (binarydigit(*p)) value = value * 2u + (*p++ - '0');
+  *s = p;
+  return value;
+}
+
+// The integer digits of a real number: while the mantissa is below 100000000
+// each digit enters it (mantissa * 10 + digit), so at most nine significant
+// digits are kept; every later digit only counts in *dropped, a power of ten
+// that the caller applies (the digits are truncated, not rounded).
+inline void mantissarun(const char** s, unsigned* mantissa, unsigned* dropped) {
+  const char* p = *s;
+  unsigned m = *mantissa, d = *dropped;
+  for (; asciidigit(*p); p++) {
+    if (m < 100000000u)
+      m = m * 10u + (unsigned char)*p - '0';
+    else
+      d++;
+  }
+  *s = p;
+  *mantissa = m;
+  *dropped = d;
+}
+
+// The fraction digits of a real number: for each digit scale = scale * 10 and
+// fraction = fraction + digit / scale.
+inline void fractionrun(const char** s, double* fraction, double* scale) {
+  const char* p = *s;
+  double f = *fraction, sc = *scale;
+  for (; asciidigit(*p); p++) {
+    sc = sc * 10.0;
+    f = f + ((unsigned char)*p - '0') / sc;
+  }
+  *s = p;
+  *fraction = f;
+  *scale = sc;
+}
+
+#endif

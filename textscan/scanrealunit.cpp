@@ -1,0 +1,12 @@
+#include "textscan.h"
+
+#include "asciichar.h"
+
+int scanrealunit(const char** cursor, double* value) {
+  int found = scanreal(cursor, value, '.');
+  const char* s = *cursor;
+  if (*s && !asciispace(*s))
+    while (asciiletter(*s)) s++;
+  *cursor = s;
+  return found;
+}
