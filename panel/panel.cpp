@@ -1,19 +1,234 @@
-// The instrument panel: the popup, its controls and its message handling.
+// The instrument panel: binding the component opens the popup, whose
+// messages arrive here. At WM_CREATE the panel makes its twenty controls and
+// applies the three properties; its buttons change the polarities and the
+// mode and restart the measurement; its context menu offers the window size;
+// at WM_DESTROY it writes the properties back and deletes the controls.
+#include "panel.h"
+
+#include "controlclass.h"
+#include "controls.h"
 #include "ctimer.h"
+#include "valuetext.h"
+#include "windowsize.h"
+
+#include <windowsx.h>
+
+#include <cstdlib>
+
+namespace {
+
+enum { MENU_RESOURCE = 4, MENU_SIZE_AUTO = 40062, MENU_SIZE_X1 = 40063, MENU_SIZE_X2 = 40064 };
+
+int scaled(int v) { return MulDiv(v, scalePercent, 100); }
+
+bool smallArtwork() { return MulDiv(1, scalePercent, 100) == 1; }
+
+// (value + 1) rem n, the remainder with the sign of the dividend, without
+// overflowing at the top of the range.
+int nextInCycle(int value, int n) {
+  return static_cast<int>(static_cast<unsigned>(value) + 1u) % n;
+}
+
+}  // namespace
 
 int CTIMER::bindPart(ISCHEMPART* newPart) {
   part = newPart;
-  return 0;
+  loadWindowSize(PANEL_SETTINGS_KEY);
+  // A second binding of the same object loads the background afresh; the
+  // earlier one is released rather than leaked.
+  if (background) DeleteObject(background);
+  background = LoadBitmapA(moduleInstance, smallArtwork() ? "BKGROUND" : "BKGROUND2");
+
+  BITMAP size{};
+  if (background) GetObjectA(background, sizeof size, &size);
+  RECT outer = {0, 0, size.bmWidth, size.bmHeight};
+  AdjustWindowRectEx(&outer, WS_POPUP | WS_CAPTION, FALSE, WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW);
+
+  POPUPINFO info = {0, 0, PANEL_CAPTION, outer.right - outer.left, outer.bottom - outer.top, 0};
+  popup = part ? part->openPopup(&info) : nullptr;
+  if (!popup) return 0;
+  return popup->setMessageHandler(this);
 }
 
-LRESULT CTIMER::handleMessage(HWND, UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_CREATE:
+    buildPanel(window);
+    return 1;
+  case WM_DESTROY:
+    destroyPanel();
+    return 0;
+  case WM_PAINT:
+    paintBackground();
+    return 0;
+  case WM_ERASEBKGND:
+    return 1;
+  case WM_CONTEXTMENU:
+    openSizeMenu(window, lParam);
+    return 1;
+  case WM_COMMAND:
+    return command(wParam);
+  default:
+    if (popup) return popup->defaultMessage(message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
 
-void CTIMER::setResetEdge(int value) { resetEdge = value; }
+void CTIMER::buildPanel(HWND window) {
+  panelWindow = window;
+  BUTTON** buttons[4] = {&resetEdgeButton, &gatePolarityButton, &resetButton, &modeButton};
+  LED** leds[8] = {&resetEdgeLeds[0],    &resetEdgeLeds[1], &gatePolarityLeds[0],
+                   &gatePolarityLeds[1], &modeLeds[0],      &modeLeds[1],
+                   &modeLeds[2],         &modeLeds[3]};
+  int digitCount = 0, buttonCount = 0, ledCount = 0;
+  for (const PanelPlace& place : panelLayout) {
+    int x = scaled(place.x);
+    int y = scaled(place.y);
+    const char* bitmap = smallArtwork() ? place.bitmap1 : place.bitmap2;
+    switch (place.kind) {
+    case PanelPlace::DIGIT_CONTROL:
+      digits[digitCount++] = new (std::nothrow) DIGIT(window, place.id, x, y);
+      break;
+    case PanelPlace::BUTTON_CONTROL:
+      *buttons[buttonCount++] = new (std::nothrow) BUTTON(window, place.id, x, y, bitmap);
+      break;
+    case PanelPlace::LED_CONTROL:
+      *leds[ledCount++] = new (std::nothrow) LED(window, place.id, x, y, bitmap);
+      break;
+    }
+  }
+  setGatePolarity(readIntProperty("GATEPOL", 0));
+  setResetEdge(readIntProperty("RSTEDGE", 0));
+  setMode(readIntProperty("MODE", MODE_COUNT));
+}
 
-void CTIMER::setGatePolarity(int value) { gatePolarity = value; }
+template <class T>
+static void deleteControl(T*& control) {
+  delete control;
+  control = nullptr;
+}
 
-void CTIMER::setMode(int value) { mode = value; }
+// The window handle goes too: a destroyed window's handle may later name
+// another window.
+void CTIMER::destroyPanel() {
+  writeIntProperty("GATEPOL", gatePolarity);
+  writeIntProperty("RSTEDGE", resetEdge);
+  writeIntProperty("MODE", mode);
+  for (DIGIT*& digit : digits) deleteControl(digit);
+  deleteControl(resetEdgeButton);
+  deleteControl(gatePolarityButton);
+  deleteControl(resetButton);
+  deleteControl(modeButton);
+  for (LED*& led : resetEdgeLeds) deleteControl(led);
+  for (LED*& led : gatePolarityLeds) deleteControl(led);
+  for (LED*& led : modeLeds) deleteControl(led);
+  panelWindow = nullptr;
+}
 
-int CTIMER::readIntProperty(const char*, int fallback) { return fallback; }
+void CTIMER::paintBackground() {
+  PAINTSTRUCT paint;
+  HDC target = BeginPaint(panelWindow, &paint);
+  HDC memory = CreateCompatibleDC(target);
+  HGDIOBJ original = SelectObject(memory, background);
+  BitBlt(target, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
+         paint.rcPaint.bottom - paint.rcPaint.top, memory, paint.rcPaint.left, paint.rcPaint.top,
+         SRCCOPY);
+  SelectObject(memory, original);
+  DeleteDC(memory);
+  EndPaint(panelWindow, &paint);
+}
 
-void CTIMER::writeIntProperty(const char*, int) {}
+// "PopupMenu" opens at the pointer; its one entry, "Window size", holds
+// "Auto", "x1" and "x2", the current choice checked. The chosen entry comes
+// back as WM_COMMAND.
+void CTIMER::openSizeMenu(HWND window, LPARAM position) {
+  SetForegroundWindow(window);
+  HMENU menu = LoadMenuA(moduleInstance, MAKEINTRESOURCEA(MENU_RESOURCE));
+  HMENU popupMenu = GetSubMenu(menu, 0);
+  int current = currentWindowSize();
+  CheckMenuItem(popupMenu, MENU_SIZE_AUTO, current == 0 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, MENU_SIZE_X1, current == 1 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, MENU_SIZE_X2, current == 2 ? MF_CHECKED : MF_UNCHECKED);
+  TrackPopupMenuEx(popupMenu, TPM_RIGHTBUTTON, GET_X_LPARAM(position), GET_Y_LPARAM(position),
+                   window, nullptr);
+  DestroyMenu(menu);
+}
+
+LRESULT CTIMER::command(WPARAM wParam) {
+  switch (LOWORD(wParam)) {
+  case ID_RESET_EDGE_BUTTON:
+    setResetEdge(nextInCycle(resetEdge, 2));
+    return 0;
+  case ID_GATE_POLARITY_BUTTON:
+    setGatePolarity(nextInCycle(gatePolarity, 2));
+    if (circuit) evaluate(now(), 4);
+    return 0;
+  case ID_RESET_BUTTON:
+    manualReset();
+    return 0;
+  case ID_MODE_BUTTON:
+    setMode(nextInCycle(mode, 4));
+    if (circuit) evaluate(now(), 4);
+    manualReset();
+    return 0;
+  case MENU_SIZE_AUTO:
+    chooseWindowSize(0);
+    return 1;
+  case MENU_SIZE_X1:
+    chooseWindowSize(1);
+    return 1;
+  case MENU_SIZE_X2:
+    chooseWindowSize(2);
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+// Before the digital model is attached there is no kernel to ask: time 0.
+int64_t CTIMER::now() {
+  int64_t time = 0;
+  if (circuit) circuit->currentTime(&time, -1);
+  return time;
+}
+
+void CTIMER::manualReset() {
+  shown = 0;
+  count = 0;
+  setDigits(0);
+  gateOpenedAt = now();
+}
+
+void CTIMER::setResetEdge(int value) {
+  resetEdge = value;
+  if (resetEdgeLeds[0]) resetEdgeLeds[0]->setLit(value == 0);
+  if (resetEdgeLeds[1]) resetEdgeLeds[1]->setLit(value == 1);
+}
+
+void CTIMER::setGatePolarity(int value) {
+  gatePolarity = value;
+  if (gatePolarityLeds[0]) gatePolarityLeds[0]->setLit(value == 0);
+  if (gatePolarityLeds[1]) gatePolarityLeds[1]->setLit(value == 1);
+}
+
+void CTIMER::setMode(int value) {
+  mode = value;
+  for (int i = 0; i < 4; ++i)
+    if (modeLeds[i]) modeLeds[i]->setLit(value == i);
+  if (value >= 0 && value <= 3) setPointMask(pointMaskForMode[value]);
+}
+
+int CTIMER::readIntProperty(const char* name, int fallback) {
+  const char* text = nullptr;
+  if (part)
+    text = part->readProperty(name);
+  else if (instance)
+    text = instance->lookupProperty(name, nullptr);
+  return texttoint(text, fallback);
+}
+
+void CTIMER::writeIntProperty(const char* name, int value) {
+  char text[12];
+  _itoa(value, text, 10);
+  if (part) part->writeProperty(name, text, 3);
+}

@@ -94,7 +94,7 @@ TEST(Count, ResetEdgeFollowsTheResetPolarity) {
       rig.model->evaluate(SEC + 100 * US, 0);
       rig.clk.clearEdges();
       rig.rst.clearEdges();
-      int expected = c.clears ? 0 : 4;
+      int expected = c.clears ? 0 : 5;   // else the CLK edge of that event counts
       if (std::string(mode) == "3") {
         EXPECT_EQ(rig.read(1.001), expected) << "RSTEDGE " << c.rstEdge << " to " << c.to;
       } else {

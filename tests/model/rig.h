@@ -81,11 +81,12 @@ public:
     set(time, pin, FakePin::HIGH);
     set(time + 1, pin, FakePin::LOW);
   }
-  // n rising CLK edges, the first at start, period apart.
+  // n rising CLK edges, the first at start, period apart; each high for a
+  // quarter period.
   void clock(int64_t start, int64_t period, int n) {
     for (int i = 0; i < n; ++i) {
       set(start + i * period, clk, FakePin::HIGH);
-      set(start + i * period + period / 2, clk, FakePin::LOW);
+      set(start + i * period + period / 4, clk, FakePin::LOW);
     }
   }
 

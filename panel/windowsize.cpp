@@ -1,0 +1,94 @@
+#include "windowsize.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+
+int windowSize = -1;
+int scalePercent = 0;
+char* settingsKeyPath = nullptr;
+
+namespace {
+
+const char VALUE_NAME[] = "windowScale";
+
+int monitorWidth() {
+  HMONITOR monitor = MonitorFromWindow(GetActiveWindow(), MONITOR_DEFAULTTONEAREST);
+  MONITORINFO info;
+  std::memset(&info, 0, sizeof info);
+  info.cbSize = 40;
+  if (GetMonitorInfoA(monitor, &info)) return info.rcMonitor.right - info.rcMonitor.left;
+  HDC screen = GetDC(nullptr);
+  int width = GetDeviceCaps(screen, HORZRES);
+  ReleaseDC(nullptr, screen);
+  return width;
+}
+
+bool storeChoice(int choice) {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, settingsKeyPath, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  DWORD data = static_cast<DWORD>(choice);
+  LONG written = RegSetValueExA(key, VALUE_NAME, 0, REG_DWORD,
+                                reinterpret_cast<const BYTE*>(&data), sizeof data);
+  RegCloseKey(key);
+  return written == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+void loadWindowSize(const char* keyPath) {
+  if (settingsKeyPath) return;
+  std::size_t length = std::strlen(keyPath) + 1;
+  settingsKeyPath = static_cast<char*>(std::malloc(length));
+  if (!settingsKeyPath) {
+    // Without the copy nothing can be stored later; the size is still chosen.
+    chooseWindowSize(0);
+    return;
+  }
+  std::memcpy(settingsKeyPath, keyPath, length);
+
+  // Zeroed first, so that a value shorter than four bytes is its own bytes.
+  DWORD stored = 0;
+  bool read = false;
+  HKEY key;
+  if (RegOpenKeyA(HKEY_CURRENT_USER, settingsKeyPath, &key) == ERROR_SUCCESS) {
+    DWORD size = sizeof stored;
+    read = RegQueryValueExA(key, VALUE_NAME, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored),
+                            &size) == ERROR_SUCCESS;
+    RegCloseKey(key);
+  }
+  if (read && stored == 1)
+    chooseWindowSize(1);
+  else if (read && stored == 2)
+    chooseWindowSize(2);
+  else
+    chooseWindowSize(0);
+}
+
+void chooseWindowSize(int choice) {
+  if (windowSize == -1) {
+    if (choice == 1)
+      setScale(96);
+    else if (choice == 2)
+      setScale(192);
+    else
+      setScale(monitorWidth() >= 1920 ? 192 : 96);
+  } else if (choice != windowSize) {
+    if (settingsKeyPath && storeChoice(choice))
+      MessageBoxA(GetActiveWindow(), "New size will take effect after restarting the simulation",
+                  "Window Size", MB_OK);
+  }
+  windowSize = choice;
+}
+
+void setScale(int density) { scalePercent = MulDiv(density, 100, 96); }
+
+int currentWindowSize() { return windowSize; }
+
+void releaseWindowSize() {
+  std::free(settingsKeyPath);
+  settingsKeyPath = nullptr;
+}
