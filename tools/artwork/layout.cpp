@@ -1,0 +1,45 @@
+#include "layout.h"
+
+Place digitPlace(int digit) { return {240 - 33 * digit, 10}; }
+
+Place buttonPlace(ButtonKind button) {
+  static const Place places[kButtonKinds] = {{42, 80}, {42, 128}, {140, 80}, {140, 128}};
+  return places[button];
+}
+
+const int kLedIds[8] = {4, 5, 7, 8, 9, 10, 11, 12};
+
+Place ledPlace(int id) {
+  switch (id) {
+    case 4: return {10, 78};
+    case 5: return {10, 90};
+    case 7: return {10, 126};
+    case 8: return {10, 138};
+    case 9: return {206, 98};
+    case 10: return {206, 110};
+    case 11: return {206, 122};
+    case 12: return {206, 134};
+    default: return {-1, -1};
+  }
+}
+
+// Boxes are inclusive: left, top, right, bottom.
+const Legend kLegends[8] = {
+    {"RESET POLARITY", false, {9, 67, 65, 72}, {18, 133, 160, 144}},
+    {"MANUAL RESET", false, {125, 67, 177, 72}, {249, 133, 380, 144}},
+    {"GATE POLARITY", false, {9, 116, 63, 121}, {17, 230, 149, 242}},
+    {"MODE", false, {139, 116, 161, 121}, {277, 230, 325, 242}},
+    {"TIME (secs)", true, {218, 100, 255, 107}, {437, 200, 519, 214}},
+    {"TIME (hms)", true, {218, 112, 254, 119}, {437, 222, 516, 237}},
+    {"FREQUENCY", true, {218, 124, 259, 129}, {436, 247, 531, 259}},
+    {"COUNT", true, {218, 136, 242, 141}, {436, 271, 490, 282}},
+};
+
+const Mark kMarks[kMarkKinds] = {
+    {kRisingEdge, {23, 79, 33, 86}, {45, 159, 66, 172}},
+    {kFallingEdge, {23, 92, 33, 98}, {45, 184, 66, 197}},
+    {kPositivePulse, {22, 128, 35, 134}, {44, 257, 70, 269}},
+    {kNegativePulse, {22, 141, 35, 146}, {44, 282, 70, 294}},
+    {kBar, {72, 86, 127, 92}, {143, 173, 255, 185}},
+    {kModeBracket, {169, 103, 199, 137}, {338, 207, 400, 276}},
+};

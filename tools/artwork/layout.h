@@ -1,0 +1,52 @@
+// Where things sit on the panel: the controls' places (client coordinates at
+// x1; the x2 panel doubles them) and the boxes of the background's legends and
+// marks at each size.
+#pragma once
+
+#include "coverage.h"
+
+// The two artwork sets: x1 (scale 1) and x2 (scale 2).
+enum class ArtSet { x1 = 1, x2 = 2 };
+
+inline int scaleOf(ArtSet set) { return static_cast<int>(set); }
+
+const int kPanelWidth = 284;  // client size at x1
+const int kPanelHeight = 160;
+
+struct Place {
+  int x;
+  int y;
+};
+
+// Digit 0 (rightmost) to 7 (leftmost).
+Place digitPlace(int digit);
+
+enum ButtonKind { kResetEdgeButton, kGatePolarityButton, kResetButton, kModeButton, kButtonKinds };
+Place buttonPlace(ButtonKind button);
+
+// LEDs by child id, 4 and 5 (reset edge), 7 and 8 (gate polarity), 9 to 12 (mode).
+// Any other id gives (-1, -1).
+Place ledPlace(int id);
+// The child ids of the eight LEDs, in the panel's order.
+extern const int kLedIds[8];
+
+struct Legend {
+  const char* text;
+  bool italic;  // the mode legends
+  Box x1;
+  Box x2;
+};
+
+enum MarkKind { kRisingEdge, kFallingEdge, kPositivePulse, kNegativePulse, kBar, kModeBracket, kMarkKinds };
+
+struct Mark {
+  MarkKind kind;
+  Box x1;
+  Box x2;
+};
+
+extern const Legend kLegends[8];
+extern const Mark kMarks[kMarkKinds];
+
+inline const Box& boxFor(const Legend& legend, ArtSet set) { return set == ArtSet::x1 ? legend.x1 : legend.x2; }
+inline const Box& boxFor(const Mark& mark, ArtSet set) { return set == ArtSet::x1 ? mark.x1 : mark.x2; }
