@@ -23,9 +23,48 @@ int texttoint(const char* text, int fallback);
 int texttohex(const char* text, int fallback);
 
 // ---- Formatting -----------------------------------------------------------
+//
+// The formatters write into the caller's buffer or, when it is null, into a
+// static buffer of their own (30 bytes for fmteng, 15 for fmtlength), which
+// the next such call overwrites; they return the buffer written. Numbers are
+// printed with the C99 printf conversions on every target.
 
+// Writes value in engineering notation: scaled by the first divisor 1e12,
+// 1e9, ... 1e-15 (carried by repeated division by 1000) under which the
+// magnitude is at least 0.999999999999999, printed with "%*.*f" in a width
+// and a number of decimals chosen from the scaled value (thresholds 99.99 and
+// 9.999) and digits (above 15 counts as 15), and marked with the prefix letter
+// T, G, M, k, (none), m, u, n, p or f. prefixAsPoint zero puts the letter after
+// the number ("4.70k"); non-zero puts it in place of the decimal point ("4k7",
+// appended when the number has no point), except for the unit range, which
+// keeps its point. Zero and magnitudes below about 1e-15 give "0.00";
+// infinities and NaN their "%g" text.
+// At most 30 bytes are written, in a caller's buffer too. A value whose text
+// would not fit (magnitudes from about 1e26) is written unscaled with "%.*g"
+// and digits significant digits (at least 1), as "1e+30".
 char* fmteng(double value, int digits, int prefixAsPoint, char* buffer);
+
+// Writes the length count x step (in units of 10 nm; the product wraps modulo
+// 2^32) with "%g%s": the number in the unit that lengthunit chooses, rounded
+// half away from zero to the decimals that the step justifies
+// (floor(log10(unit / step)), not below 0; nanometres for a unit size of 1),
+// and the unit's text "nm", "um", "th", "mm", "cm", "in", "ft", "yd" or "m", or
+// nothing for a unit size without one ("5" for 5 steps of 200000). A count of
+// 0 gives "0" and leaves *unitOut alone; otherwise the unit size is stored in
+// *unitOut when it is not null. A step of zero or below gives the count bare.
+// At most 15 bytes are written, in a caller's buffer too.
 char* fmtlength(int count, int* unitOut, int step, char* buffer);
+
+// The unit size, in units of 10 nm, for count steps of step. Under 100 steps
+// (by magnitude) the step decides: 2-99 give 100 (um), 101-2539 give 2540
+// (th), 2541-99999 give 100000 (mm), any other step is itself the unit size.
+// From 100 steps the length h = |count| x step decides: it is imperial when it
+// lies within half a step of a multiple of 2540000, 254000, 25400, 2540 or 254
+// (the first not below the step that fits, largest first) and that multiple
+// is larger than the metric one found the same way among 1e8 ... 100 (or none
+// fits there); then 2540000 (in) from h = 254000 on, else 2540 (th).
+// Otherwise it is metric: 100000 (mm) from h = 10000 on, else 100 (um).
+// A step of zero or below is itself the unit size, whatever the count.
 int lengthunit(int count, int step);
 
 // ---- Keyword lookup -------------------------------------------------------
@@ -87,11 +126,48 @@ int texttotriple(const char* text, int fallback);
 void* hextobytes(const char* hex, void* dest, unsigned* count, const void* raw, unsigned rawLength);
 
 // ---- Option lists, fields and quoted text ---------------------------------
+//
+// Names are compared ignoring the case of A-Z only. A value is read as atoi
+// reads it (white space, a sign, decimal digits; 0 without digits) but wraps
+// modulo 2^32.
 
+// Looks text up in the options given after fallback, ended by a null pointer:
+// a plain option matches when it equals the whole text and gives its position
+// (from 0); a NAME=value option matches when the text begins with NAME (so
+// "HIGHER" matches "HIGH=1", and "=5" matches every text) and gives the value.
+// The first option that matches decides. A null text or no match gives
+// fallback.
 int findoptionargs(const char* text, int fallback, ...);         // options end with nullptr
+
+// Looks text up in a comma-separated list of items, as "LOW=0, HIGH = 7, AUTO":
+// each item is white space, a name, then optionally white space, '=' and a
+// value, then anything up to the next comma outside double quotes. A name is
+// a quoted token (as the token readers read it) or a bare word ending at '=',
+// ',', a space or the end. An item matches when its name equals the whole
+// text; it gives its value when '=' follows the name, else its position (from
+// 0). A name is held in a 1024-byte buffer: only its first 1023 characters are
+// compared, the rest of it is stepped over. A null text, a null or empty list
+// or no match gives fallback.
 int findoptionlist(const char* text, const char* list, int fallback);
+
+// Splits text into count fields (nothing for count 0 or below), one char*
+// buffer each, given after count: a comma before a field is stepped over; a
+// field that starts with a double quote runs to the next double quote (which
+// is consumed, as is a line feed that ends it), any other to the next comma,
+// which is left for the next field; no field goes past a line feed or the end.
+// Each buffer receives the field and a NUL; it must hold as many bytes as the
+// text. Fields after the end of the text (or after an unquoted field stopped
+// by a line feed) are empty.
 void splitfields(const char* text, int count, ...);              // count char* buffers
+
+// Moves the cursor to the first c outside double quotes, stepping over each
+// double-quoted string whole. Returns 1 with the cursor on c (not past it);
+// returns 0 with the cursor on the terminator when there is none. c == NUL is
+// never found.
 int skipto(const char** cursor, char c);
+
+// Moves the cursor to the next double quote. Returns 1 with the cursor on it;
+// returns 0 with the cursor on the terminator when there is none.
 int skiptoquote(const char** cursor);
 
 #endif

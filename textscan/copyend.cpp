@@ -1,0 +1,6 @@
+#include "textscan.h"
+
+char* copyend(char* dest, const char* source) {
+  while ((*dest = *source++)) dest++;
+  return dest;
+}
