@@ -1,0 +1,116 @@
+// ctimer.dll's resources: the sixteen bitmaps by the names the panel asks for,
+// at their sizes, and menu 4 with the window-size commands, all in English (US).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resource.h"
+
+namespace {
+
+class Resources : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { module = LoadLibraryA("ctimer.dll"); }
+  static void TearDownTestSuite() {
+    if (module) FreeLibrary(module);
+    module = nullptr;
+  }
+  void SetUp() override { ASSERT_NE(module, nullptr) << "ctimer.dll not found beside the test"; }
+
+  static HMODULE module;
+};
+
+HMODULE Resources::module = nullptr;
+
+struct BitmapCase {
+  const char* name;  // as the panel and the digits ask for it
+  int width;
+  int height;
+};
+
+const BitmapCase kBitmaps[] = {
+    {"BKGROUND", 284, 160},    {"BKGROUND2", 568, 320},   {"digits", 330, 48},
+    {"digits2", 660, 96},      {"dpoint", 33, 48},        {"dpoint2", 66, 96},
+    {"resetedgebtn", 40, 20},  {"resetedgebtn2", 80, 40}, {"gatepolbtn", 40, 20},
+    {"gatepolbtn2", 80, 40},   {"resetbtn", 40, 20},      {"resetbtn2", 80, 40},
+    {"modebtn", 40, 20},       {"modebtn2", 80, 40},      {"grnled", 20, 10},
+    {"grnled2", 40, 20},
+};
+
+TEST_F(Resources, EveryBitmapLoadsByItsNameAtItsSize) {
+  for (const BitmapCase& c : kBitmaps) {
+    HBITMAP bitmap = LoadBitmapA(module, c.name);
+    ASSERT_NE(bitmap, nullptr) << c.name;
+    BITMAP info = {};
+    EXPECT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info)) << c.name;
+    EXPECT_EQ(info.bmWidth, c.width) << c.name;
+    EXPECT_EQ(info.bmHeight, c.height) << c.name;
+    DeleteObject(bitmap);
+  }
+}
+
+BOOL CALLBACK collectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR seen) {
+  reinterpret_cast<std::vector<WORD>*>(seen)->push_back(language);
+  return TRUE;
+}
+
+std::vector<WORD> languagesOf(HMODULE module, LPCSTR type, LPCSTR name) {
+  std::vector<WORD> seen;
+  EnumResourceLanguagesA(module, type, name, collectLanguage, reinterpret_cast<LONG_PTR>(&seen));
+  return seen;
+}
+
+TEST_F(Resources, AllInEnglishUnitedStatesOnly) {
+  const std::vector<WORD> english = {0x0409};
+  for (const BitmapCase& c : kBitmaps) {
+    std::string upper = c.name;
+    for (char& ch : upper) ch = static_cast<char>(ch - ('a' <= ch && ch <= 'z' ? 32 : 0));
+    EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(2), upper.c_str()), english) << upper;  // RT_BITMAP
+  }
+  EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(4), MAKEINTRESOURCEA(IDR_PANEL_MENU)), english);  // RT_MENU
+}
+
+std::string itemText(HMENU menu, int position) {
+  char text[64] = {};
+  GetMenuStringA(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+struct CommandCase {
+  const char* text;
+  UINT id;
+};
+
+TEST_F(Resources, MenuFourOpensWindowSizeWithThreeCommands) {
+  EXPECT_EQ(IDR_PANEL_MENU, 4);
+  HMENU menu = LoadMenuA(module, MAKEINTRESOURCEA(4));
+  ASSERT_NE(menu, nullptr);
+
+  ASSERT_EQ(GetMenuItemCount(menu), 1);
+  EXPECT_EQ(itemText(menu, 0), "PopupMenu");
+  HMENU popup = GetSubMenu(menu, 0);
+  ASSERT_NE(popup, nullptr);
+
+  ASSERT_EQ(GetMenuItemCount(popup), 1);
+  EXPECT_EQ(itemText(popup, 0), "Window size");
+  EXPECT_EQ(GetMenuItemID(popup, 0), static_cast<UINT>(-1));  // a submenu, no command
+  HMENU sizes = GetSubMenu(popup, 0);
+  ASSERT_NE(sizes, nullptr);
+
+  const CommandCase commands[] = {{"Auto", 40062}, {"x1", 40063}, {"x2", 40064}};
+  ASSERT_EQ(GetMenuItemCount(sizes), 3);
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(itemText(sizes, i), commands[i].text) << i;
+    EXPECT_EQ(GetMenuItemID(sizes, i), commands[i].id) << commands[i].text;
+    EXPECT_EQ(GetSubMenu(sizes, i), nullptr) << commands[i].text;
+  }
+  EXPECT_EQ(IDM_SIZE_AUTO, 40062);
+  EXPECT_EQ(IDM_SIZE_X1, 40063);
+  EXPECT_EQ(IDM_SIZE_X2, 40064);
+  DestroyMenu(menu);
+}
+
+}  // namespace
