@@ -50,36 +50,4 @@ inline unsigned binaryrun(const char** s) {
   return value;
 }
 
-// The integer digits of a real number: while the mantissa is below 100000000
-// each digit enters it (mantissa * 10 + digit), so at most nine significant
-// digits are kept; every later digit only counts in *dropped, a power of ten
-// that the caller applies (the digits are truncated, not rounded).
-inline void mantissarun(const char** s, unsigned* mantissa, unsigned* dropped) {
-  const char* p = *s;
-  unsigned m = *mantissa, d = *dropped;
-  for (; asciidigit(*p); p++) {
-    if (m < 100000000u)
-      m = m * 10u + (unsigned char)*p - '0';
-    else
-      d++;
-  }
-  *s = p;
-  *mantissa = m;
-  *dropped = d;
-}
-
-// The fraction digits of a real number: for each digit scale = scale * 10 and
-// fraction = fraction + digit / scale.
-inline void fractionrun(const char** s, double* fraction, double* scale) {
-  const char* p = *s;
-  double f = *fraction, sc = *scale;
-  for (; asciidigit(*p); p++) {
-    sc = sc * 10.0;
-    f = f + ((unsigned char)*p - '0') / sc;
-  }
-  *s = p;
-  *fraction = f;
-  *scale = sc;
-}
-
 #endif

@@ -5,37 +5,39 @@
 
 #include "digitrun.h"
 
-int scanunsigned(const char** cursor, int* value) {
+namespace {
+// Skips white space; if a digit that isdigit accepts follows, reads the run
+// and stores it, otherwise stores 0. Returns whether a digit was there.
+int readrun(const char** cursor, int* value, bool (*isdigit)(unsigned char),
+            unsigned (*run)(const char**)) {
   const char* s = skipwhite(*cursor);
-  int found = asciidigit(*s);
-  *value = found ? (int)decimalrun(&s) : 0;
+  int found = isdigit(*s);
+  *value = found ? (int)run(&s) : 0;
   *cursor = s;
   return found;
 }
+}  // namespace
 
+int scanunsigned(const char** cursor, int* value) {
+  return readrun(cursor, value, asciidigit, decimalrun);
+}
+
+// The sign is taken only with a digit right after it, so that on a failure
+// the cursor is after the white space, on the sign.
 int scansigned(const char** cursor, int* value) {
   const char* s = skipwhite(*cursor);
   bool negative = false;
   if ((*s == '-' || *s == '+') && asciidigit(s[1])) negative = *s++ == '-';
-  int found = asciidigit(*s);
-  unsigned magnitude = found ? decimalrun(&s) : 0;
-  *value = (int)(negative ? 0u - magnitude : magnitude);
+  int found = readrun(&s, value, asciidigit, decimalrun);
+  if (negative) *value = (int)(0u - (unsigned)*value);
   *cursor = s;
   return found;
 }
 
 int scanbinary(const char** cursor, int* value) {
-  const char* s = skipwhite(*cursor);
-  int found = binarydigit(*s);
-  *value = found ? (int)binaryrun(&s) : 0;
-  *cursor = s;
-  return found;
+  return readrun(cursor, value, binarydigit, binaryrun);
 }
 
 int scanhex(const char** cursor, int* value) {
-  const char* s = skipwhite(*cursor);
-  int found = asciixdigit(*s);
-  *value = found ? (int)hexrun(&s) : 0;
-  *cursor = s;
-  return found;
+  return readrun(cursor, value, asciixdigit, hexrun);
 }

@@ -5,59 +5,46 @@
 #include "digitrun.h"
 #include "lengthunits.h"
 #include "namelookup.h"
-
-namespace {
-enum Phase { whole, fraction, inches, exponent, afterexponent };
-}
+#include "realparts.h"
 
 int scanlength(const char** cursor, int* value, int defaultFactor, int divisor) {
   const char* s = skipwhite(*cursor);
-  unsigned mantissa = 0, dropped = 0;
-  double fractionpart = 0.0, scale = 1.0, sign = 1.0, exponentsign = 1.0;
+  RealParts n;
   double factor = defaultFactor;
-  int power = 0;
-  Phase phase = whole;
   for (;;) {
     unsigned char c = *s;
     if (c == '-' || c == '+') {
-      if (phase == whole)
-        sign = c == '-' ? -1.0 : 1.0;
-      else if (phase == exponent)
-        exponentsign = c == '-' ? -1.0 : 1.0;
-      else
-        break;
+      if (!n.takesign(&s)) break;
+    } else if (c == '.' && n.phase != exponentphase) {
       s++;
-    } else if (c == '.' && phase != exponent) {
+      n.phase = fractionphase;
+    } else if (n.phase == fractionphase && asciiupper(c) == 'E') {
       s++;
-      phase = fraction;
-    } else if (phase == fraction && asciiupper(c) == 'E') {
-      s++;
-      phase = exponent;
-    } else if (asciidigit(c) && phase == whole) {
-      mantissarun(&s, &mantissa, &dropped);
-      phase = fraction;
-    } else if (asciidigit(c) && phase == fraction) {
-      fractionrun(&s, &fractionpart, &scale);
-    } else if (asciidigit(c) && phase == inches) {
+      n.phase = exponentphase;
+    } else if (asciidigit(c) && n.phase == wholephase) {
+      n.wholedigits(&s);
+    } else if (asciidigit(c) && n.phase == fractionphase) {
+      n.fractiondigits(&s);
+    } else if (asciidigit(c) && n.phase == inchesphase) {
       // The inches after a feet mark, as a fraction of a foot.
-      for (; asciidigit(*s); s++) fractionpart = fractionpart * 10.0 + (*s - '0');
-      fractionpart = fractionpart / 12.0;
-    } else if (asciidigit(c) && phase == exponent) {
+      for (; asciidigit(*s); s++) n.fraction = n.fraction * 10.0 + (*s - '0');
+      n.fraction = n.fraction / 12.0;
+    } else if (asciidigit(c) && n.phase == exponentphase) {
       // A digit that follows once the exponent has reached 1000 fails the
       // read and stays at the cursor.
-      for (; asciidigit(*s) && power < 1000; s++) power = power * 10 + (*s - '0');
+      for (; asciidigit(*s) && n.exponent < 1000; s++) n.exponent = n.exponent * 10 + (*s - '0');
       if (asciidigit(*s)) goto fail;
-      phase = afterexponent;
-    } else if (phase == whole || phase == exponent) {
+      n.phase = afterexponentphase;
+    } else if (n.phase == wholephase || n.phase == exponentphase) {
       goto fail;
     } else if (c == '\'') {
       s++;
       factor = footfactor;
-      if (phase != fraction) break;
-      phase = inches;
+      if (n.phase != fractionphase) break;
+      n.phase = inchesphase;
     } else if (c == '"') {
       s++;
-      if (phase != inches) factor = inchfactor;
+      if (n.phase != inchesphase) factor = inchfactor;
       break;
     } else if (c == '\0') {
       break;
@@ -75,8 +62,7 @@ int scanlength(const char** cursor, int* value, int defaultFactor, int divisor) 
     }
   }
   {
-    double x = sign * (mantissa + fractionpart) * factor *
-               std::pow(10.0, exponentsign * power + dropped) / divisor;
+    double x = n.sign * (n.mantissa + n.fraction) * factor * n.powerof10() / divisor;
     double rounded = std::round(x);
     if (!(std::fabs(rounded) < 2147483647.0)) goto fail;   // NaN fails as well
     *value = (int)rounded;

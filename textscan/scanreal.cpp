@@ -5,10 +5,9 @@
 #include <cstring>
 
 #include "digitrun.h"
+#include "realparts.h"
 
 namespace {
-
-enum Phase { whole, fraction, exponent, afterexponent };
 
 // The SI multiplier letters; 0 for a letter that is not one. The unit letters
 // A, F, H, R and V (either case) are taken with the factor 1.
@@ -40,52 +39,42 @@ double quietnan() {
 int scanreal(const char** cursor, double* value, char point) {
   const char* s = skipwhite(*cursor);
   const unsigned char dot = (unsigned char)point;
-  unsigned mantissa = 0, dropped = 0;
-  double fractionpart = 0.0, scale = 1.0, sign = 1.0, exponentsign = 1.0, multiplier = 1.0;
-  int power = 0;
-  Phase phase = whole;
+  RealParts n;
+  double multiplier = 1.0;
   for (;;) {
     unsigned char c = *s;
     if (c == '-' || c == '+') {
-      if (phase == whole)
-        sign = c == '-' ? -1.0 : 1.0;
-      else if (phase == exponent)
-        exponentsign = c == '-' ? -1.0 : 1.0;
-      else
-        break;
+      if (!n.takesign(&s)) break;
+    } else if (c == dot && c != '\0' && n.phase != exponentphase) {
       s++;
-    } else if (c == dot && c != '\0' && phase != exponent) {
-      s++;
-      phase = fraction;
-    } else if (asciidigit(c) && phase == whole) {
-      mantissarun(&s, &mantissa, &dropped);
-      phase = fraction;
-    } else if (asciidigit(c) && phase == fraction) {
-      fractionrun(&s, &fractionpart, &scale);
-    } else if (asciidigit(c) && phase == exponent) {
+      n.phase = fractionphase;
+    } else if (asciidigit(c) && n.phase == wholephase) {
+      n.wholedigits(&s);
+    } else if (asciidigit(c) && n.phase == fractionphase) {
+      n.fractiondigits(&s);
+    } else if (asciidigit(c) && n.phase == exponentphase) {
       // Past 1000 the exponent no longer grows: the read fails whatever
       // digits follow, and the count can neither overflow nor wrap.
       for (; asciidigit(*s); s++)
-        if (power < 1000) power = power * 10 + (*s - '0');
-      if (power >= 1000) goto fail;
-      phase = afterexponent;
-    } else if (phase == whole || phase == exponent) {
+        if (n.exponent < 1000) n.exponent = n.exponent * 10 + (*s - '0');
+      if (n.exponent >= 1000) goto fail;
+      n.phase = afterexponentphase;
+    } else if (n.phase == wholephase || n.phase == exponentphase) {
       goto fail;
-    } else if (phase == fraction && asciiupper(c) == 'E') {
+    } else if (n.phase == fractionphase && asciiupper(c) == 'E') {
       s++;
-      phase = exponent;
+      n.phase = exponentphase;
     } else if (double factor = multiplierof(c)) {
       multiplier = factor;
       s++;
       // '4k7': digits right after the letter go on with the fraction.
-      if (phase == afterexponent || !asciidigit(*s)) break;
+      if (n.phase == afterexponentphase || !asciidigit(*s)) break;
     } else {
       break;
     }
   }
   *cursor = s;
-  *value = sign * multiplier * (mantissa + fractionpart) *
-           std::pow(10.0, exponentsign * power + dropped);
+  *value = n.sign * multiplier * (n.mantissa + n.fraction) * n.powerof10();
   return std::isfinite(*value);
 fail:
   *cursor = s;
