@@ -25,6 +25,8 @@ struct BmpFile {
 };
 
 BmpFile readBmp(const std::string& path);
+// The path of a committed file in panel/res.
+inline std::string resPath(const std::string& file) { return std::string(CTIMER_RES_DIR) + "/" + file; }
 std::vector<unsigned char> readBytes(const std::string& path);
 
 inline unsigned rgbOf(unsigned r, unsigned g, unsigned b) { return r << 16 | g << 8 | b; }

@@ -9,8 +9,6 @@
 
 namespace {
 
-std::string resPath(const std::string& file) { return std::string(CTIMER_RES_DIR) + "/" + file; }
-
 const unsigned kBlack = 0;
 const unsigned kLit = rgbOf(255, 0, 0);
 const unsigned kUnlit = rgbOf(96, 0, 0);

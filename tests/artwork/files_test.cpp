@@ -8,8 +8,6 @@
 
 namespace {
 
-std::string resPath(const std::string& file) { return std::string(CTIMER_RES_DIR) + "/" + file; }
-
 struct FileCase {
   const char* file;
   int width;

@@ -7,7 +7,6 @@
 namespace {
 
 const int kGrid = 16;  // samples per pixel along each axis
-const double kPi = 3.14159265358979323846;
 
 double signedArea(const Contour& points) {
   double area = 0;
@@ -35,11 +34,24 @@ void addRect(Path& path, double left, double top, double right, double bottom) {
 }
 
 void addEllipse(Path& path, double cx, double cy, double rx, double ry) {
-  const int corners = 128;
+  // Points of the unit circle as (1, u) / |(1, u)| with u from 0 to 1 in each
+  // octant: only sqrt and division, which IEEE arithmetic rounds exactly, so
+  // the corners do not depend on a math library's sine.
+  const int steps = 16;  // per octant
   Contour points;
-  for (int i = 0; i < corners; i++) {
-    double a = 2 * kPi * i / corners;
-    points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+  for (int part = 0; part < 8; part++) {
+    for (int i = 0; i < steps; i++) {
+      bool even = part % 2 == 0;  // even octants leave the x axis, odd ones reach the y axis
+      double u = static_cast<double>(even ? i : steps - i) / steps;
+      double length = std::sqrt(1 + u * u);
+      double x = even ? 1 / length : u / length, y = even ? u / length : 1 / length;
+      for (int turn = 0; turn < part / 2; turn++) {  // into quadrant part / 2
+        double t = x;
+        x = -y;
+        y = t;
+      }
+      points.push_back({cx + rx * x, cy + ry * y});
+    }
   }
   addPolygon(path, points);
 }

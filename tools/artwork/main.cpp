@@ -5,19 +5,16 @@
 // success, 1 if a file cannot be drawn or written, 2 on a usage error.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "artwork.h"
 #include "preview.h"
+#include "writefile.h"
 
 static int writeBitmaps(const std::string& directory) {
   for (const BitmapFile& bitmap : drawBitmaps()) {
     std::string path = directory + "/" + bitmap.file;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bitmap.bytes.data()),
-              static_cast<std::streamsize>(bitmap.bytes.size()));
-    if (!out) {
+    if (!writeFile(path, bitmap.bytes)) {
       std::fprintf(stderr, "ctimer_artwork: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -1,18 +1,12 @@
 #include "preview.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "artwork.h"
 #include "pngfile.h"
+#include "writefile.h"
 
 namespace {
-
-bool writeFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
 
 // A reading of 1.5 s in mode 0 after a default start: "01.500000", LEDs 4 and
 // 7 (both polarities 0) and 12 (mode 3, the default) lit.
