@@ -67,17 +67,18 @@ int scaninteger(const char** cursor, int* value);
 
 // Reads a real number at *cursor: optional white space, then signs, digits,
 // the point character, fraction digits, an exponent and SI letters, as
-// follows. Signs before the first digit set the sign (the last one decides).
-// At most nine significant integer digits enter the mantissa; later ones are
-// dropped (truncated) and only count as powers of ten. A point starts the
-// fraction, also a second one ("1.2.3" is 1.23). After the digits, 'e' or
-// 'E' starts an exponent: signs, then digits; the read fails when it has
-// none or reaches 1000. After the fraction or the exponent one letter may
-// follow: T 1e12, G 1e9, M 1e6, K/k 1e3, m 1e-3, U/u 1e-6, N/n 1e-9, P/p
-// 1e-12, and the unit letters A F H R V (either case) with 1; it is consumed,
-// and after the fraction digits right after it go on with the fraction
-// ("4k7" is 4700). Any other character ends the number unconsumed, except
-// before the first digit or in the exponent, where it fails the read.
+// follows. Signs before the first digit or point set the sign (the last one
+// decides). At most nine significant integer digits enter the mantissa;
+// later ones are dropped (truncated) and only count as powers of ten. A
+// point starts the fraction, also a second one ("1.2.3" is 1.23). After the
+// digits, 'e' or 'E' starts an exponent: signs, then digits; the read fails
+// when it has no digit or reaches 1000 (all its digits are consumed first).
+// After the fraction or the exponent a letter may follow: T 1e12, G 1e9,
+// M 1e6, K/k 1e3, m 1e-3, U/u 1e-6, N/n 1e-9, P/p 1e-12, and the unit
+// letters A F H R V (either case) with 1; it is consumed, and after the
+// fraction digits right after it go on with the fraction ("4k7" is 4700).
+// Any other character ends the number unconsumed, except before the first
+// digit or point and in the exponent, where it fails the read.
 // value = (sign * multiplier) * (mantissa + fraction)
 //         * pow(10, exponent sign * exponent + dropped digits), in that order.
 // point must not be a digit or a sign; a NUL point never matches the end.
