@@ -4,7 +4,7 @@
 
 namespace {
 
-// '#' full ink, '+' half ink (smoothing), '.' none. Eight rows, all of one width.
+// '#' ink, '.' none. Eight rows, all of one width.
 struct Glyph {
   char code;
   const char* rows[8];
@@ -97,10 +97,7 @@ int drawPixelText(Image& image, int x, int y, const char* text, bool italic, uns
     for (int row = 0; row < 8; row++) {
       int shift = row < split ? 1 : 0;
       for (int i = 0; g.rows[row][i]; i++) {
-        char ink = g.rows[row][i];
-        if (ink == '.') continue;
-        int px = x + column + i + shift, py = y + row;
-        image.set(px, py, mix(image.at(px, py), colour, ink == '#' ? 256 : 128));
+        if (g.rows[row][i] == '#') image.set(x + column + i + shift, y + row, colour);
       }
     }
   };
