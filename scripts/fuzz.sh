@@ -2,11 +2,12 @@
 # The longer fuzz campaign: builds the fuzz preset (clang, libFuzzer, ASan and
 # UBSan) and runs every target of fuzz/*.cpp in turn for SECONDS each:
 #   scripts/fuzz.sh [SECONDS]        (default 300)
-# Each target keeps its corpus in build/fuzz/fuzz/corpus/<target>, so a later
-# campaign goes on from where this one stopped; seeds come from
-# fuzz/seeds/<target> when there are any. A target that finds a fault stops
-# with its crash input saved in build/fuzz/fuzz/ (crash-*, leak-*, timeout-*)
-# and the script exits non-zero after running the rest.
+# The build tree is build/fuzz, or FUZZ_BUILD_DIR when that is set. Each
+# target keeps its corpus in <tree>/fuzz/corpus/<target>, so a later campaign
+# goes on from where this one stopped; seeds come from fuzz/seeds/<target>
+# when there are any. A target that finds a fault stops with its input saved
+# in <tree>/fuzz/ (crash-*, leak-*, timeout-*), and the script exits non-zero
+# after running the rest.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,10 +16,11 @@ case $seconds in
   '' | *[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2 ;;
 esac
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+tree=${FUZZ_BUILD_DIR:-build/fuzz}
+cmake --preset fuzz -B "$tree" >/dev/null
+cmake --build "$tree"
 
-out=build/fuzz/fuzz
+out=$tree/fuzz
 status=0
 for source in fuzz/*.cpp; do
   name=$(basename "$source" .cpp)
