@@ -1,0 +1,49 @@
+// The kernel's time-ordered event queue: a binary heap keyed by time, then
+// by kind (the same-time order), then by the order of posting.
+#ifndef EVENTQUEUE_H
+#define EVENTQUEUE_H
+
+#include <cstdint>
+#include <vector>
+
+class IDSIMMODEL;
+
+struct Event {
+  int64_t time;        // picoseconds
+  uint64_t sequence;   // order of posting; ties of time and kind go first-in first-out
+  int kind;            // smaller kinds go first at one time
+  int tag;             // the call-back's id, a pin source's index, a host event's tag
+  IDSIMMODEL* model;   // the call-back's model; null for other kinds
+};
+
+class EventQueue {
+public:
+  EventQueue() : next_(0) {}
+
+  bool empty() const { return heap_.empty(); }
+  std::size_t size() const { return heap_.size(); }
+  // The earliest event; the queue must not be empty.
+  const Event& top() const { return heap_[0]; }
+
+  // Adds an event; its sequence number is given here.
+  void push(int64_t time, int kind, int tag, IDSIMMODEL* model);
+  // Removes the earliest event; the queue must not be empty.
+  void pop();
+  // Removes the earliest event and adds the given one, in one pass: what a
+  // source that posts its next event at each of its events needs.
+  void replaceTop(int64_t time, int kind, int tag, IDSIMMODEL* model);
+  void clear() { heap_.clear(); }
+
+private:
+  static bool before(const Event& a, const Event& b) {
+    if (a.time != b.time) return a.time < b.time;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.sequence < b.sequence;
+  }
+  void siftDown(std::size_t at);
+
+  std::vector<Event> heap_;
+  uint64_t next_;
+};
+
+#endif

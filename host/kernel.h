@@ -1,0 +1,101 @@
+// The simulation kernel: an event-driven digital simulator in picoseconds
+// that drives the model's three pins, delivers the call-backs the model asks
+// for, and hands the host its own timed events (frames, panel actions).
+//
+// Order of events at one time, fixed so that every run is reproducible:
+//   1. call-backs (timerEvent), in the order they were asked for;
+//   2. pin changes: every change from every source at that time is applied
+//      together, then evaluate runs once, if any pin's level changed;
+//   3. host events, by kind: panel button presses, then frames (reportData
+//      and showData), then panel pictures; each kind in the order posted.
+// So an edge at a whole second belongs to the frequency window that starts
+// there, and a frame shows the state after everything else at its time.
+// A call-back asked for during an event at the same time or earlier is
+// delivered next, at the current time (time never goes back).
+//
+// Pin changes: when a pin is driven several times at one time, the last
+// level stands, and its edge is judged from the level before that time to
+// the level after it (a change to high from low or undefined rises; a change
+// to low from high or undefined falls). A pin driven to the level it has
+// makes no event. The edge flags are set only while evaluate runs.
+#ifndef KERNEL_H
+#define KERNEL_H
+
+#include "ctimer.h"
+#include "eventqueue.h"
+#include "simpin.h"
+#include "simtime.h"
+
+#include <vector>
+
+class Kernel;
+
+// A source of pin changes in time order.
+class PinSource {
+public:
+  virtual ~PinSource() {}
+  // The time of the next change, later than any time already applied;
+  // TIME_NEVER when there is none.
+  virtual int64_t next() = 0;
+  // Drives every change due at time, which is what next() gave.
+  virtual void apply(int64_t time, Kernel& kernel) = 0;
+};
+
+// The host's part in a run: its own timed events.
+class HostEvents {
+public:
+  virtual ~HostEvents() {}
+  virtual void hostEvent(int64_t time, int kind, int tag) = 0;
+};
+
+class Kernel : public ISIMCIRCUIT {
+public:
+  // Event kinds, in their order at one time.
+  enum { KIND_CALLBACK = 0, KIND_PINS = 1, KIND_PRESS = 2, KIND_FRAME = 3, KIND_PICTURE = 4 };
+
+  Kernel();
+
+  SimPin pins[PIN_COUNT];   // CLK, CE, RST
+
+  // The model whose evaluate the pin events call, and the receiver of host
+  // events. Neither is owned.
+  void setModel(IDSIMMODEL* model) { model_ = model; }
+  void setHostEvents(HostEvents* host) { host_ = host; }
+  // Adds a pin source (not owned) and posts its first change.
+  void addSource(PinSource* source);
+  // Posts a host event of kind KIND_PRESS, KIND_FRAME or KIND_PICTURE.
+  void post(int64_t time, int kind, int tag);
+
+  // Drives a pin within the event being gathered (PinSource::apply).
+  void drive(int pin, Level level);
+
+  // Runs the events due at or before end, at most budget of them. Returns
+  // true when none is left at or before end; the time is then end (never
+  // less than it was).
+  bool run(int64_t end, uint64_t budget);
+
+  int64_t now() const { return now_; }
+  uint64_t pinEvents() const { return pinEvents_; }     // evaluate calls
+  uint64_t pinChanges() const { return pinChanges_; }   // level changes
+  uint64_t callbacks() const { return callbacks_; }     // timerEvent calls
+  // The next event's time, TIME_NEVER when the queue is empty.
+  int64_t nextTime() const { return queue_.empty() ? TIME_NEVER : queue_.top().time; }
+
+  // ISIMCIRCUIT
+  void currentTime(int64_t* time, int flags) override;
+  void scheduleCallback(int64_t time, IDSIMMODEL* model, int id) override;
+
+private:
+  void pinEvent();
+
+  EventQueue queue_;
+  std::vector<PinSource*> sources_;
+  IDSIMMODEL* model_;
+  HostEvents* host_;
+  int64_t now_;
+  SimPin* touched_[PIN_COUNT];
+  int touchedCount_;
+  uint64_t pinEvents_, pinChanges_, callbacks_;
+};
+
+#endif

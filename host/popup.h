@@ -1,0 +1,65 @@
+// The panel popup the host makes for the model: a real top-level window of
+// style WS_POPUP | WS_CAPTION and extended style WS_EX_TOOLWINDOW |
+// WS_EX_DLGMODALFRAME, of the outer size the model asks for, so that its
+// client area is the model's background. It is created when the model
+// installs its message handler, and from WM_CREATE on (WM_NCDESTROY
+// included) every message of the window goes to that handler. It stays
+// hidden until the model shows it (userAction) or the host does (--live).
+#ifndef POPUP_H
+#define POPUP_H
+
+#include "ctimer.h"
+
+#include <string>
+
+// What the host learns from the popup while the model handles it.
+class PopupWatcher {
+public:
+  virtual ~PopupWatcher() {}
+  // A WM_COMMAND reached the popup (a panel button's click), after the model
+  // handled it; id is the low word of wParam.
+  virtual void command(int id) = 0;
+  // The window was asked to close (WM_CLOSE); it is hidden instead.
+  virtual void closeRequested() = 0;
+};
+
+class PanelPopup : public IPANELPOPUP {
+public:
+  PanelPopup() : window_(nullptr), handler_(nullptr), watcher_(nullptr), info_{} {}
+  ~PanelPopup();
+  PanelPopup(const PanelPopup&) = delete;
+  PanelPopup& operator=(const PanelPopup&) = delete;
+
+  // The request of openPopup: caption and outer size.
+  void request(const POPUPINFO& info);
+  void setWatcher(PopupWatcher* watcher) { watcher_ = watcher; }
+  HWND window() const { return window_; }
+  const POPUPINFO& info() const { return info_; }
+
+  // Destroys the window, if any, before returning; its WM_DESTROY and
+  // WM_NCDESTROY reach the handler.
+  void destroy();
+  // Destroys the window without telling the handler (whose object is gone).
+  void abandon();
+
+  void unused0() override {}
+  void unused1() override {}
+  // Creates the window (once) and sends its messages to handler from
+  // WM_CREATE on. Gives 1 when the window exists, 0 when it could not be
+  // made.
+  int setMessageHandler(IMSGHLR* handler) override;
+  // DefWindowProcA, except that WM_CLOSE hides the window and tells the
+  // watcher instead of destroying the window under the model.
+  LRESULT defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND window_;
+  IMSGHLR* handler_;
+  PopupWatcher* watcher_;
+  POPUPINFO info_;
+  std::string caption_;
+};
+
+#endif

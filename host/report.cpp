@@ -1,0 +1,54 @@
+#include "report.h"
+
+#include "simtime.h"
+
+#include <cerrno>
+#include <cstring>
+
+const char* modeName(int mode) {
+  switch (mode) {
+  case 0: return "TIME (secs)";
+  case 1: return "TIME (hms)";
+  case 2: return "FREQUENCY";
+  case 3: return "COUNT";
+  default: return "?";
+  }
+}
+
+Report::~Report() { closeCsv(); }
+
+bool Report::openCsv(const std::string& path, InputError& error) {
+  csv_ = std::fopen(path.c_str(), "w");
+  if (!csv_) {
+    error = InputError{path, 0, 0, std::string("cannot create the CSV file: ") + std::strerror(errno)};
+    return false;
+  }
+  csvPath_ = path;
+  std::fputs("time_s,mode,reading,display\n", csv_);
+  return true;
+}
+
+bool Report::closeCsv() {
+  if (!csv_) return true;
+  bool good = !std::ferror(csv_);
+  good = std::fclose(csv_) == 0 && good;
+  csv_ = nullptr;
+  return good;
+}
+
+void Report::heading(int decimals) {
+  decimals_ = decimals;
+  if (quiet_) return;
+  std::fprintf(table_, "%16s  %-15s %11s  %s\n", "time (s)", "mode", "reading", "display");
+}
+
+void Report::row(int64_t time, int mode, int reading, const char* display) {
+  char seconds[32];
+  if (!quiet_) {
+    char modeText[32];
+    std::snprintf(modeText, sizeof modeText, "%d %s", mode, modeName(mode));
+    std::fprintf(table_, "%16s  %-15s %11d  %s\n", formatSeconds(time, decimals_, seconds), modeText,
+                 reading, display);
+  }
+  if (csv_) std::fprintf(csv_, "%s,%d,%d,%s\n", formatSeconds(time, 0, seconds), mode, reading, display);
+}

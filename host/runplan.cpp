@@ -1,0 +1,128 @@
+#include "runplan.h"
+
+#include "kernel.h"
+#include "scenarioreader.h"
+#include "vcdreader.h"
+
+#include <algorithm>
+
+namespace {
+
+bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
+  for (const OptionStatement& s : options.statements) {
+    if (!readStatement(s.text.c_str(), s.option, 1, scenario, error)) {
+      if (!s.fromDo) {
+        // The option stands for the statement; its column would mislead.
+        error.file = s.option;
+        error.line = 0;
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+bool hasStimulus(const Options& options) {
+  if (!options.vcd.empty()) return true;
+  for (const OptionStatement& s : options.statements)
+    if (s.fromDo || s.text.compare(0, 6, "clock ") == 0) return true;
+  return false;
+}
+
+// The VCD of the scenario or of --vcd, with the options' signals over the
+// scenario's; read, checked against the scenario's own stimulus, merged.
+bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputError& error) {
+  VcdSpec vcd = scenario.vcd;
+  std::string optionWhere;
+  if (!options.vcd.empty()) {
+    vcd.file = options.vcd;
+    vcd.where = "--vcd " + options.vcd;
+    optionWhere = vcd.where;
+  }
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    if (!options.signals[pin].empty()) vcd.signals[pin] = options.signals[pin];
+  bool anySignal = !vcd.signals[PIN_CLK].empty() || !vcd.signals[PIN_CE].empty() ||
+                   !vcd.signals[PIN_RST].empty();
+  if (vcd.file.empty()) {
+    if (anySignal) {
+      error = InputError{"--clk, --ce, --rst", 0, 0, "name VCD signals; give the VCD with --vcd FILE"};
+      return false;
+    }
+    return true;
+  }
+  if (!anySignal) {
+    error = InputError{vcd.where, 0, 0, "maps no VCD signal to a pin (give --clk, --ce or --rst SIGNAL)"};
+    return false;
+  }
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    if (vcd.signals[pin].empty() || scenario.driver[pin].empty()) continue;
+    error = InputError{vcd.where, 0, 0, std::string(pinName(pin)) + " is driven both by the VCD signal '" +
+                                            vcd.signals[pin] + "' and by the statement at " +
+                                            scenario.driver[pin]};
+    return false;
+  }
+  VcdStimulus stimulus;
+  if (!readVcdFile(vcd.file, vcd.signals, stimulus, error)) return false;
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    if (stimulus.mapped[pin]) plan.initial[pin] = stimulus.initial[pin];
+  plan.changes.insert(plan.changes.end(), stimulus.changes.begin(), stimulus.changes.end());
+  if (plan.until < stimulus.end) plan.until = stimulus.end;
+  plan.source += (plan.source.empty() ? "VCD " : ", VCD ") + vcd.file;
+  return true;
+}
+
+}  // namespace
+
+bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
+  Scenario scenario;
+  if (!options.scenario.empty()) {
+    if (!readScenarioFile(options.scenario, scenario, error)) return false;
+    plan.source = "scenario " + options.scenario;
+  } else if (!hasStimulus(options)) {
+    if (!readScenarioText(defaultScenario, "built-in scenario", scenario, error)) return false;
+    plan.source = "built-in scenario";
+  } else {
+    plan.source = "";
+  }
+  if (!readOptionStatements(options, scenario, error)) return false;
+
+  plan.properties = scenario.properties;
+  plan.clock = scenario.clock;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) plan.initial[pin] = scenario.initial[pin];
+  plan.changes = scenario.changes;
+  plan.actions = scenario.actions;
+
+  // The run length: the latest timed stimulus, at least 1 s unless a VCD
+  // says how long it lasts.
+  int64_t latest = 0;
+  for (const PinChange& change : plan.changes) latest = std::max(latest, change.time);
+  for (const PanelAction& action : plan.actions) latest = std::max(latest, action.time);
+  if (plan.clock.given && plan.clock.stop != TIME_NEVER) latest = std::max(latest, plan.clock.stop);
+  plan.until = 0;
+  if (!mergeVcd(options, scenario, plan, error)) return false;
+  bool fromVcd = plan.until > 0;
+  plan.until = std::max(plan.until, latest);
+  if (!fromVcd) plan.until = std::max(plan.until, PS_PER_SECOND);
+  if (scenario.until >= 0) plan.until = scenario.until;
+  if (plan.source.empty()) plan.source = "command-line stimulus";
+
+  plan.frame = scenario.frame;
+  if (plan.frame < 0) plan.frame = plan.until >= PS_PER_SECOND ? PS_PER_SECOND / 10 : std::max<int64_t>(plan.until / 10, 1);
+  if (plan.until / plan.frame >= MAX_FRAMES) {
+    error = InputError{"frame interval", 0, 0, "the run of " + std::to_string(plan.until / plan.frame) +
+                                          " frames is too long (at most " + std::to_string(MAX_FRAMES) +
+                                          "); give a longer frame interval"};
+    return false;
+  }
+
+  sortChanges(plan.changes);
+  for (const PanelAction& action : plan.actions)
+    if (action.time > plan.until)
+      plan.warnings.push_back(action.where + ": comes after the end of the run; not done");
+  plan.dll = options.dll;
+  plan.csv = options.csv;
+  plan.panel = options.panel;
+  plan.live = options.live;
+  plan.quiet = options.quiet;
+  return true;
+}

@@ -1,0 +1,41 @@
+// A run made ready: the scenario (file, command-line statements, built-in
+// default), the settings of the options and the VCD merged, checked, and
+// the defaults filled in.
+#ifndef RUNPLAN_H
+#define RUNPLAN_H
+
+#include "inputerror.h"
+#include "options.h"
+#include "scenario.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct RunPlan {
+  std::string dll;
+  std::string source;                              // what drives the run, for the banner
+  std::map<std::string, std::string> properties;   // MODE, GATEPOL, RSTEDGE
+  int64_t until = 0;
+  int64_t frame = 0;
+  ClockSpec clock;
+  Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
+  std::vector<PinChange> changes;                  // sorted by time
+  std::vector<PanelAction> actions;                // sorted by time
+  std::vector<std::string> warnings;
+  std::string csv;
+  std::string panel;
+  bool live = false;
+  bool quiet = false;
+};
+
+// The most frames a run may have.
+const int64_t MAX_FRAMES = 10000000;
+
+// The scenario that runs when no stimulus is given.
+extern const char* const defaultScenario;
+
+// Builds the plan. On failure stores the fault in error and returns false.
+bool buildPlan(const Options& options, RunPlan& plan, InputError& error);
+
+#endif

@@ -1,0 +1,69 @@
+// What a run is to do, as read from a scenario file, command-line
+// statements and options: the instance properties, the run length and frame
+// interval, the stimulus of the three pins and the panel actions.
+#ifndef SCENARIO_H
+#define SCENARIO_H
+
+#include "simpin.h"
+#include "simtime.h"
+#include "stimulus.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A clock on CLK.
+struct ClockSpec {
+  bool given = false;
+  double periodPs = 0;      // from a frequency or a period
+  double duty = 0.5;        // the share of each period spent high
+  int64_t start = 0;        // the first rising edge
+  int64_t stop = TIME_NEVER;   // no edge at or after this time
+  std::string where;        // "FILE:LINE" of the statement
+};
+
+// Panel buttons by child id.
+enum { BUTTON_RSTEDGE = 1, BUTTON_GATEPOL = 2, BUTTON_RESET = 3, BUTTON_MODE = 6 };
+
+// A panel button press or a panel picture at a time.
+struct PanelAction {
+  int64_t time;
+  int kind;            // Kernel::KIND_PRESS or Kernel::KIND_PICTURE
+  int button;          // PRESS: the button's child id
+  std::string file;    // PICTURE: the PNG to write
+  std::string where;   // "FILE:LINE" of the statement
+};
+
+// The VCD that drives some of the pins, and its signal for each pin (empty:
+// that pin is not driven from the VCD).
+struct VcdSpec {
+  std::string file;
+  std::string signals[PIN_COUNT];
+  std::string where;   // "FILE:LINE" or the option that gave the file
+};
+
+struct Scenario {
+  std::map<std::string, std::string> properties;   // MODE, GATEPOL, RSTEDGE as text
+  int64_t until = -1;   // the run length; -1 until given
+  int64_t frame = -1;   // the animation interval; -1 until given
+  ClockSpec clock;
+  // Levels from the start, before any event: CLK low, CE high (the gate
+  // open in the positive polarity), RST low, unless given.
+  Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
+  std::vector<PinChange> changes;     // timed level changes, in statement order
+  std::vector<PanelAction> actions;   // in time order
+  VcdSpec vcd;
+  std::string driver[PIN_COUNT];      // "FILE:LINE" of the first statement driving each pin
+
+  // Reader state: the time of the latest timed statement and where it was,
+  // since timed statements must come in time order.
+  int64_t lastAt = 0;
+  std::string lastAtWhere;
+  std::string directory;   // of the scenario file; VCD paths are relative to it
+};
+
+// The panel button of a name ("mode", "reset", "gatepol", "rstedge"), 0 for
+// none; and its name.
+const char* buttonName(int button);
+
+#endif

@@ -1,0 +1,319 @@
+#include "scenarioreader.h"
+
+#include "asciichar.h"
+#include "kernel.h"
+#include "textscan.h"
+#include "timetext.h"
+
+#include <cmath>
+#include <cstring>
+
+const char* buttonName(int button) {
+  switch (button) {
+  case BUTTON_RSTEDGE: return "rstedge";
+  case BUTTON_GATEPOL: return "gatepol";
+  case BUTTON_RESET: return "reset";
+  case BUTTON_MODE: return "mode";
+  default: return "?";
+  }
+}
+
+namespace {
+
+const char* const blanks = " \t\r\n\v\f";
+
+// A keyword and the value it stands for.
+struct Named { const char* word; int value; };
+
+const Named modeNames[] = {{"secs", 0}, {"hms", 1}, {"frequency", 2}, {"count", 3}, {nullptr, 0}};
+const Named gateNames[] = {{"positive", 0}, {"negative", 1}, {nullptr, 0}};
+const Named edgeNames[] = {{"rising", 0}, {"falling", 1}, {nullptr, 0}};
+const Named pinNames[] = {{"clk", PIN_CLK}, {"ce", PIN_CE}, {"rst", PIN_RST}, {nullptr, 0}};
+const Named buttonNames[] = {{"mode", BUTTON_MODE}, {"reset", BUTTON_RESET},
+                             {"gatepol", BUTTON_GATEPOL}, {"rstedge", BUTTON_RSTEDGE},
+                             {nullptr, 0}};
+const Named levelNames[] = {{"high", static_cast<int>(Level::HIGH)},
+                            {"low", static_cast<int>(Level::LOW)},
+                            {"undefined", static_cast<int>(Level::UNDEFINED)},
+                            {"x", static_cast<int>(Level::UNDEFINED)},
+                            {"z", static_cast<int>(Level::UNDEFINED)},
+                            {nullptr, 0}};
+
+std::string listOf(const Named* names) {
+  std::string list;
+  for (const Named* n = names; n->word; ++n) list += std::string(list.empty() ? "" : ", ") + n->word;
+  return list;
+}
+
+// One statement being read: the cursor in it and where faults go.
+class Statement {
+public:
+  Statement(const char* text, const std::string& file, int line, InputError& error)
+      : p(text), start_(text), file_(file), line_(line), error_(error) {}
+
+  const char* p;
+
+  std::string where() const { return file_ + ":" + std::to_string(line_); }
+
+  bool fail(const char* at, const std::string& message) {
+    error_ = InputError{file_, line_, static_cast<int>(at - start_) + 1, message};
+    return false;
+  }
+
+  // The token at the cursor, for messages ("end of line" when none).
+  std::string token() {
+    skipspace(&p);
+    const char* end = p;
+    while (*end && !asciispace(static_cast<unsigned char>(*end))) end++;
+    return end == p ? std::string("end of line") : "'" + std::string(p, end) + "'";
+  }
+
+  bool keyword(const char* word) { return scankeyword(&p, word) != 0; }
+
+  // One of names; on failure the message says what was expected.
+  bool oneOf(const Named* names, const char* what, int* value) {
+    for (const Named* n = names; n->word; ++n)
+      if (keyword(n->word)) {
+        *value = n->value;
+        return true;
+      }
+    return fail(p, std::string("expected ") + what + " (" + listOf(names) + "), not " + token());
+  }
+
+  bool time(int64_t* ps) {
+    std::string why;
+    return readTime(&p, ps, why) ? true : fail(p, why);
+  }
+
+  bool level(Level* level) {
+    skipspace(&p);
+    if ((*p == '0' || *p == '1') && (!p[1] || asciispace(static_cast<unsigned char>(p[1])))) {
+      *level = *p == '1' ? Level::HIGH : Level::LOW;
+      p++;
+      return true;
+    }
+    int value;
+    if (!oneOf(levelNames, "a level", &value)) return false;
+    *level = static_cast<Level>(value);
+    return true;
+  }
+
+  // A file name or signal: a bare word up to white space, or in quotes.
+  bool word(std::string& text, const char* what) {
+    skipspace(&p);
+    if (!*p) return fail(p, std::string("expected ") + what);
+    std::string buffer(std::strlen(p) + 1, '\0');
+    scanword(&p, &buffer[0], blanks);
+    text = buffer.c_str();
+    if (text.empty()) return fail(p, std::string("expected ") + what);
+    return true;
+  }
+
+  bool end() {
+    skipspace(&p);
+    return *p ? fail(p, "unexpected " + token()) : true;
+  }
+
+private:
+  const char* start_;
+  const std::string& file_;
+  int line_;
+  InputError& error_;
+};
+
+bool readProperty(Statement& s, Scenario& scenario, const char* property, const Named* names,
+                  const char* what) {
+  skipspace(&s.p);
+  int value;
+  if (!scansigned(&s.p, &value) && !s.oneOf(names, what, &value)) return false;
+  scenario.properties[property] = std::to_string(value);
+  return s.end();
+}
+
+bool readClock(Statement& s, Scenario& scenario) {
+  const char* at = s.p;
+  if (scenario.clock.given)
+    return s.fail(at, "a second clock; the first is at " + scenario.clock.where);
+  ClockSpec clock;
+  clock.given = true;
+  clock.where = s.where();
+  if (s.keyword("period")) {
+    int64_t period;
+    if (!s.time(&period)) return false;
+    clock.periodPs = static_cast<double>(period);
+  } else {
+    double hertz;
+    std::string why;
+    if (!readFrequency(&s.p, &hertz, why)) {
+      skipspace(&s.p);
+      if (*s.p && !asciidigit(static_cast<unsigned char>(*s.p)) && *s.p != '.')
+        why = "expected a frequency (1kHz) or 'period TIME', not " + s.token();
+      return s.fail(s.p, why);
+    }
+    clock.periodPs = 1e12 / hertz;
+  }
+  if (clock.periodPs < 2) return s.fail(at, "the clock period must be at least 2ps");
+  bool duty = false, start = false, stop = false;
+  for (;;) {
+    skipspace(&s.p);
+    if (!*s.p) break;
+    const char* option = s.p;
+    if (!duty && s.keyword("duty")) {
+      duty = true;
+      std::string why;
+      if (!readPercent(&s.p, &clock.duty, why)) return s.fail(s.p, why);
+    } else if (!start && s.keyword("start")) {
+      start = true;
+      if (!s.time(&clock.start)) return false;
+    } else if (!stop && s.keyword("stop")) {
+      stop = true;
+      if (!s.time(&clock.stop)) return false;
+    } else {
+      return s.fail(option, "expected duty, start or stop (each once), not " + s.token());
+    }
+  }
+  double high = std::floor(clock.periodPs * clock.duty + 0.5);
+  if (high < 1 || high > std::floor(clock.periodPs) - 1)
+    return s.fail(at, "the duty cycle leaves no whole picosecond high or low in the period");
+  if (clock.stop <= clock.start) return s.fail(at, "the clock stops before it starts");
+  scenario.clock = clock;
+  if (scenario.driver[PIN_CLK].empty()) scenario.driver[PIN_CLK] = s.where();
+  return true;
+}
+
+bool readVcd(Statement& s, Scenario& scenario) {
+  const char* at = s.p;
+  if (!scenario.vcd.file.empty())
+    return s.fail(at, "a second vcd; the first is at " + scenario.vcd.where);
+  VcdSpec vcd;
+  vcd.where = s.where();
+  if (!s.word(vcd.file, "a VCD file name")) return false;
+  bool absolute = vcd.file[0] == '/' || vcd.file[0] == '\\' ||
+                  (vcd.file.size() > 1 && vcd.file[1] == ':');
+  if (!absolute) vcd.file = scenario.directory + vcd.file;
+  for (;;) {
+    skipspace(&s.p);
+    if (!*s.p) break;
+    const char* option = s.p;
+    int pin;
+    if (!s.oneOf(pinNames, "a pin", &pin)) return false;
+    if (!vcd.signals[pin].empty())
+      return s.fail(option, std::string("a second signal for ") + pinName(pin));
+    if (!s.word(vcd.signals[pin], "a VCD signal name")) return false;
+  }
+  if (vcd.signals[PIN_CLK].empty() && vcd.signals[PIN_CE].empty() && vcd.signals[PIN_RST].empty())
+    return s.fail(s.p, "the vcd statement maps no signal (add clk SIGNAL, ce SIGNAL or rst SIGNAL)");
+  scenario.vcd = vcd;
+  return true;
+}
+
+bool readTimed(Statement& s, Scenario& scenario) {
+  const char* at = s.p;
+  int64_t time;
+  if (!s.time(&time)) return false;
+  if (time < scenario.lastAt) {
+    char earlier[32], latest[32];
+    return s.fail(at, std::string("time ") + formatSeconds(time, 0, earlier) +
+                          "s comes before " + formatSeconds(scenario.lastAt, 0, latest) +
+                          "s of the timed statement at " + scenario.lastAtWhere +
+                          "; timed statements go in time order");
+  }
+  scenario.lastAt = time;
+  scenario.lastAtWhere = s.where();
+
+  if (s.keyword("press")) {
+    int button;
+    if (!s.oneOf(buttonNames, "a panel button", &button)) return false;
+    scenario.actions.push_back(PanelAction{time, Kernel::KIND_PRESS, button, std::string(), s.where()});
+    return s.end();
+  }
+  if (s.keyword("picture")) {
+    std::string file;
+    if (!s.word(file, "a PNG file name")) return false;
+    scenario.actions.push_back(PanelAction{time, Kernel::KIND_PICTURE, 0, file, s.where()});
+    return s.end();
+  }
+  int pin;
+  if (!s.oneOf(pinNames, "a pin, press or picture", &pin)) return false;
+  if (scenario.driver[pin].empty()) scenario.driver[pin] = s.where();
+  if (s.keyword("pulse")) {
+    Level level = Level::HIGH;
+    if (s.keyword("high")) level = Level::HIGH;
+    else if (s.keyword("low")) level = Level::LOW;
+    int64_t width = 1000000;   // 1 us
+    skipspace(&s.p);
+    if (*s.p) {
+      if (!s.time(&width)) return false;
+      if (width == 0) return s.fail(s.p, "a pulse must be at least 1ps wide");
+    }
+    int64_t back = addTime(time, width);
+    scenario.changes.push_back(PinChange{time, pin, level});
+    scenario.changes.push_back(PinChange{back, pin, level == Level::HIGH ? Level::LOW : Level::HIGH});
+    return s.end();
+  }
+  Level level;
+  if (!s.level(&level)) return false;
+  scenario.changes.push_back(PinChange{time, pin, level});
+  return s.end();
+}
+
+}  // namespace
+
+bool readStatement(const char* text, const std::string& file, int line, Scenario& scenario,
+                   InputError& error) {
+  Statement s(text, file, line, error);
+  skipspace(&s.p);
+  if (!*s.p) return true;
+  if (s.keyword("mode")) return readProperty(s, scenario, "MODE", modeNames, "a mode");
+  if (s.keyword("gatepol")) return readProperty(s, scenario, "GATEPOL", gateNames, "a gate polarity");
+  if (s.keyword("rstedge")) return readProperty(s, scenario, "RSTEDGE", edgeNames, "a reset edge");
+  if (s.keyword("until")) return s.time(&scenario.until) && s.end();
+  if (s.keyword("frame")) {
+    if (!s.time(&scenario.frame)) return false;
+    if (scenario.frame == 0) return s.fail(s.p, "the frame interval must be at least 1ps");
+    return s.end();
+  }
+  if (s.keyword("clock")) return readClock(s, scenario);
+  if (s.keyword("vcd")) return readVcd(s, scenario);
+  if (s.keyword("at")) return readTimed(s, scenario);
+  if (s.keyword("initial")) {
+    int pin;
+    if (!s.oneOf(pinNames, "a pin", &pin)) return false;
+    return s.level(&scenario.initial[pin]) && s.end();
+  }
+  return s.fail(s.p, "unknown directive " + s.token() +
+                         " (mode, gatepol, rstedge, until, frame, clock, initial, vcd, at)");
+}
+
+bool readScenarioText(const std::string& text, const std::string& file, Scenario& scenario,
+                      InputError& error) {
+  std::size_t at = 0;
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) at = 3;   // a UTF-8 byte order mark
+  int line = 0;
+  while (at < text.size()) {
+    ++line;
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string statement = text.substr(at, end - at);
+    at = end + 1;
+    if (!statement.empty() && statement.back() == '\r') statement.pop_back();
+    std::size_t nul = statement.find('\0');
+    if (nul != std::string::npos) {
+      error = InputError{file, line, static_cast<int>(nul) + 1, "a NUL byte: this is no text file"};
+      return false;
+    }
+    // The comment: from the first '#' outside double quotes.
+    const char* cursor = statement.c_str();
+    if (skippast(&cursor, '#')) statement.resize(static_cast<std::size_t>(cursor - statement.c_str()) - 1);
+    if (!readStatement(statement.c_str(), file, line, scenario, error)) return false;
+  }
+  return true;
+}
+
+bool readScenarioFile(const std::string& path, Scenario& scenario, InputError& error) {
+  std::string text;
+  if (!readWholeFile(path, text, error)) return false;
+  std::size_t slash = path.find_last_of("/\\");
+  scenario.directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  return readScenarioText(text, path, scenario, error);
+}

@@ -1,0 +1,45 @@
+// A digital pin as the host gives it to the model: a level (high, low or
+// undefined) and the rising and falling edge flags of the current event.
+#ifndef SIMPIN_H
+#define SIMPIN_H
+
+#include "hostapi.h"
+
+enum class Level : unsigned char { LOW, HIGH, UNDEFINED };
+
+// The pins the kernel drives, by index.
+enum { PIN_CLK = 0, PIN_CE = 1, PIN_RST = 2, PIN_COUNT = 3 };
+
+// "CLK", "CE", "RST" for the indices above; null for others.
+const char* pinName(int pin);
+
+class SimPin : public ISIMPIN {
+public:
+  SimPin() : level(Level::UNDEFINED), rising(false), falling(false), before(Level::UNDEFINED),
+             touched(false) {}
+
+  Level level;     // the level now
+  bool rising;     // set only while the model evaluates the event in which
+  bool falling;    // the pin rose (to high) or fell (to low)
+  Level before;    // the level before the event that is being gathered
+  bool touched;    // driven in the event that is being gathered
+
+  // Edges are judged from the level before the event to the level after it,
+  // however often the pin was driven in between: a change to high from low
+  // or undefined rises, a change to low from high or undefined falls.
+  void judgeEdges() {
+    rising = before != Level::HIGH && level == Level::HIGH;
+    falling = before != Level::LOW && level == Level::LOW;
+  }
+
+  void unused0() override {}
+  void unused1() override {}
+  void unused2() override {}
+  void unused3() override {}
+  int isHighLevel() override { return level == Level::HIGH; }
+  int isLowLevel() override { return level == Level::LOW; }
+  int isRisingEdge() override { return rising; }
+  int isFallingEdge() override { return falling; }
+};
+
+#endif

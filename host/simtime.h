@@ -1,0 +1,24 @@
+// Simulation time in the host: signed 64-bit picoseconds.
+#ifndef SIMTIME_H
+#define SIMTIME_H
+
+#include <cstdint>
+
+const int64_t PS_PER_SECOND = 1000000000000LL;
+const int64_t TIME_NEVER = INT64_MAX;   // "no such event"
+
+// a + b for times a, b >= 0, TIME_NEVER when the sum passes the range.
+inline int64_t addTime(int64_t a, int64_t b) { return b > TIME_NEVER - a ? TIME_NEVER : a + b; }
+
+// Writes ps as decimal seconds, exactly: an optional '-', the whole seconds,
+// then a point and the twelve fraction digits with trailing zeros removed,
+// keeping at least minDecimals of them (0 to 12; no point when none remain).
+// 1500000000000 with minDecimals 3 gives "1.500"; 1 gives "0.000000000001".
+// buffer: at least 32 bytes. Returns buffer.
+char* formatSeconds(int64_t ps, int minDecimals, char* buffer);
+
+// The number of fraction digits that formatSeconds needs to write ps exactly
+// (0 to 12).
+int decimalsOf(int64_t ps);
+
+#endif

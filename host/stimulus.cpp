@@ -1,0 +1,49 @@
+#include "stimulus.h"
+
+#include <algorithm>
+#include <cmath>
+
+void sortChanges(std::vector<PinChange>& changes) {
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const PinChange& a, const PinChange& b) { return a.time < b.time; });
+}
+
+ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop)
+    : pin_(pin), whole_(0), fraction_(0), carry_(0), high_(high), stop_(stop), rise_(start),
+      next_(start), isHigh_(false) {
+  double whole = std::floor(periodPs);
+  double fraction = std::floor((periodPs - whole) * 4294967296.0 + 0.5);
+  if (fraction >= 4294967296.0) {
+    whole += 1;
+    fraction = 0;
+  }
+  whole_ = static_cast<int64_t>(whole);
+  fraction_ = static_cast<uint32_t>(fraction);
+}
+
+void ClockSource::apply(int64_t time, Kernel& kernel) {
+  if (!isHigh_) {
+    kernel.drive(pin_, Level::HIGH);
+    isHigh_ = true;
+    next_ = addTime(time, high_);
+  } else {
+    kernel.drive(pin_, Level::LOW);
+    isHigh_ = false;
+    uint32_t before = carry_;
+    carry_ += fraction_;
+    rise_ = addTime(rise_, whole_ + (carry_ < before ? 1 : 0));
+    next_ = rise_;
+  }
+}
+
+int64_t ChangeSource::next() {
+  return at_ < changes_->size() ? (*changes_)[at_].time : TIME_NEVER;
+}
+
+void ChangeSource::apply(int64_t time, Kernel& kernel) {
+  const std::vector<PinChange>& list = *changes_;
+  while (at_ < list.size() && list[at_].time <= time) {
+    kernel.drive(list[at_].pin, list[at_].level);
+    ++at_;
+  }
+}

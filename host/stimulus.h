@@ -1,0 +1,57 @@
+// The pin sources a run is made of: a periodic clock, and a time-ordered
+// list of level changes (from the scenario's timed lines and from a VCD).
+#ifndef STIMULUS_H
+#define STIMULUS_H
+
+#include "kernel.h"
+
+#include <cstdint>
+#include <vector>
+
+// One level change of one pin.
+struct PinChange {
+  int64_t time;   // ps
+  int pin;        // PIN_CLK, PIN_CE, PIN_RST
+  Level level;
+};
+
+// Sorts changes by time, keeping the given order among changes at one time
+// (the last of them for a pin stands).
+void sortChanges(std::vector<PinChange>& changes);
+
+// A clock on one pin: rising edges at start + k * period for k = 0, 1, ...,
+// each followed by a falling edge high picoseconds later, none at or after
+// stop. The period is whole picoseconds and a fraction in units of 2^-32 ps,
+// accumulated so that edges do not drift (1/3 ns periods stay on time).
+class ClockSource : public PinSource {
+public:
+  // periodPs > high >= 1; periodPs >= 2.
+  ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop);
+  int64_t next() override { return next_ < stop_ ? next_ : TIME_NEVER; }
+  void apply(int64_t time, Kernel& kernel) override;
+
+private:
+  int pin_;
+  int64_t whole_;       // period, whole picoseconds
+  uint32_t fraction_;   // and 2^-32 ps
+  uint32_t carry_;      // fraction accumulated so far
+  int64_t high_;
+  int64_t stop_;
+  int64_t rise_;        // the next (or current) rising edge
+  int64_t next_;
+  bool isHigh_;
+};
+
+// A list of level changes sorted by time (sortChanges), played in order.
+class ChangeSource : public PinSource {
+public:
+  explicit ChangeSource(const std::vector<PinChange>* changes) : changes_(changes), at_(0) {}
+  int64_t next() override;
+  void apply(int64_t time, Kernel& kernel) override;
+
+private:
+  const std::vector<PinChange>* changes_;
+  std::size_t at_;
+};
+
+#endif

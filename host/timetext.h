@@ -1,0 +1,30 @@
+// Times, frequencies and percentages written as engineers write them:
+// "2.5s", "100ms", "1kHz", "4k7", "25%". The number is what the text
+// library's scanrealunit reads (one SI letter T G M k K m u U n N p P, or
+// letters for the point as in "4k7"); the unit follows it directly.
+//
+// Each reader takes one token at *cursor (after white space) that must end
+// at white space or the end of the text.
+// On success: stores the value, moves *cursor just past the token, returns 1.
+// On failure: stores a message in why, leaves *cursor at the start of the
+// token, returns 0.
+#ifndef TIMETEXT_H
+#define TIMETEXT_H
+
+#include <cstdint>
+#include <string>
+
+// A time of at least 0, in seconds: an SI letter, "s", both or neither
+// ("100ms", "100m", "0.1s", "0.1"). Stores picoseconds, rounded to the
+// nearest; times from about 9223372 s up are out of range.
+int readTime(const char** cursor, int64_t* ps, std::string& why);
+
+// A frequency above 0 with "Hz" in any case, an SI letter, both or neither
+// ("1kHz", "1k", "1000"); its period must be at least 2 ps. Stores hertz.
+int readFrequency(const char** cursor, double* hertz, std::string& why);
+
+// A percentage strictly between 0 and 100, the '%' sign optional ("25%",
+// "25"). Stores the fraction (0.25).
+int readPercent(const char** cursor, double* fraction, std::string& why);
+
+#endif
