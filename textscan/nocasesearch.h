@@ -9,12 +9,16 @@
 struct nocasepattern {
   const char* text;    // the pattern, NUL-terminated
   size_t length;       // its length
-  unsigned skip[256];  // by upper-case byte: distance of its last occurrence from the pattern's end
+  // By byte: the distance from the pattern's end of the last occurrence of
+  // its upper-case form, the length when it does not occur. Both cases of a
+  // letter hold the entry of its upper-case form, so that the search looks
+  // up a text byte without folding it first.
+  unsigned skip[256];
 };
 
 // Measures the pattern and fills the skip table: every entry the length, then
-// for each pattern position i in order, the entry of its upper-case byte
-// n - 1 - i.
+// for each pattern position i in order, the entry of its upper-case byte (and
+// of the lower-case one) n - 1 - i.
 void nocaseprepare(nocasepattern* pattern, const char* text);
 
 // The first occurrence of the pattern in the length characters at text,

@@ -1,36 +1,43 @@
 #include "textscan.h"
 
-#include <cstring>
+#include <cstddef>
 
 #include "asciichar.h"
-#include "foldprefix.h"
 
 namespace {
 const size_t runlimit = 1023;
 
 // A character as the signed 8-bit value that failure codes are made of, after
 // folding to upper case when the match ignores case.
-int code(char c, bool fold) {
+template <bool fold>
+int code(char c) {
   return static_cast<signed char>(fold ? asciiupper(c) : c);
 }
 
 // The first position of text, at or after t, where the n characters of run
-// occur; null if none does.
-const char* findrun(const char* t, const char* run, size_t n, bool fold) {
-  if (!fold) return strstr(t, run);
-  for (; *t; t++)
-    if (foldprefix(t, run, n)) return t;
+// occur; null if none does. Each position is compared in turn, as far as it
+// agrees (the text's NUL never agrees with a character of the run).
+template <bool fold>
+const char* findrun(const char* t, const char* run, size_t n) {
+  const int first = code<fold>(run[0]);
+  for (; *t; t++) {
+    if (code<fold>(*t) != first) continue;
+    size_t k = 1;
+    while (k < n && code<fold>(t[k]) == code<fold>(run[k])) k++;
+    if (k == n) return t;
+  }
   return nullptr;
 }
 
 // One left-to-right pass over pattern and text; after a '*' the literal run
 // that follows is taken at its first occurrence and never tried again later.
-int match(const char* p, const char* t, bool escapes, bool fold) {
+template <bool fold>
+int match(const char* p, const char* t, bool escapes) {
   char run[runlimit + 1];
   for (;;) {
     if (escapes && *p == '\\' && p[1]) {
       if (!*t) return '\\';
-      if (code(p[1], fold) != code(*t, fold)) return code(p[1], fold) - code(*t, fold);
+      if (code<fold>(p[1]) != code<fold>(*t)) return code<fold>(p[1]) - code<fold>(*t);
       p += 2;
       t++;
     } else if (*p == '?') {
@@ -40,20 +47,29 @@ int match(const char* p, const char* t, bool escapes, bool fold) {
     } else if (*p == '*') {
       while (*p == '*' || *p == '?') p++;
       if (!*p) return 0;
+      // Without escapes the run is read in place; with them it is collected
+      // with its escapes resolved.
+      const char* literal = p;
       size_t n = 0;
-      while (*p && *p != '*' && *p != '?' && n < runlimit) {
-        if (escapes && *p == '\\' && p[1]) p++;
-        run[n++] = *p++;
+      if (!escapes) {
+        while (p[n] && p[n] != '*' && p[n] != '?' && n < runlimit) n++;
+        p += n;
+      } else {
+        while (*p && *p != '*' && *p != '?' && n < runlimit) {
+          if (*p == '\\' && p[1]) p++;
+          run[n++] = *p++;
+        }
+        run[n] = '\0';
+        literal = run;
       }
-      run[n] = '\0';
-      const char* at = *t ? findrun(t, run, n, fold) : nullptr;
-      if (!at) return static_cast<signed char>(run[0]);
+      const char* at = *t ? findrun<fold>(t, literal, n) : nullptr;
+      if (!at) return static_cast<signed char>(literal[0]);
       t = at + n;
     } else if (!*p) {
-      return 0 - code(*t, fold);
+      return 0 - code<fold>(*t);
     } else {
-      if (!*t) return code(*p, fold);
-      if (code(*p, fold) != code(*t, fold)) return code(*p, fold) - code(*t, fold);
+      if (!*t) return code<fold>(*p);
+      if (code<fold>(*p) != code<fold>(*t)) return code<fold>(*p) - code<fold>(*t);
       p++;
       t++;
     }
@@ -62,9 +78,9 @@ int match(const char* p, const char* t, bool escapes, bool fold) {
 }  // namespace
 
 int wildmatch(const char* pattern, const char* text, int escapes) {
-  return match(pattern, text, escapes != 0, false);
+  return match<false>(pattern, text, escapes != 0);
 }
 
 int wildmatchnocase(const char* pattern, const char* text, int escapes) {
-  return match(pattern, text, escapes != 0, true);
+  return match<true>(pattern, text, escapes != 0);
 }
