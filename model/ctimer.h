@@ -110,7 +110,8 @@ private:
   // Panel message handling.
   void buildPanel(HWND window);
   void destroyPanel();
-  void paintBackground();
+  void deleteControls();
+  void paintBackground(HWND window);
   void openSizeMenu(HWND window, LPARAM position);
   LRESULT command(WPARAM wParam);
 

@@ -8,6 +8,7 @@
 #include "controlclass.h"
 #include "controls.h"
 #include "ctimer.h"
+#include "resource.h"
 #include "valuetext.h"
 #include "windowsize.h"
 
@@ -16,8 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-enum { MENU_RESOURCE = 4, MENU_SIZE_AUTO = 40062, MENU_SIZE_X1 = 40063, MENU_SIZE_X2 = 40064 };
 
 int scaled(int v) { return MulDiv(v, scalePercent, 100); }
 
@@ -56,10 +55,11 @@ LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
     buildPanel(window);
     return 1;
   case WM_DESTROY:
-    destroyPanel();
+    // Only the panel's own window takes its controls with it.
+    if (window == panelWindow) destroyPanel();
     return 0;
   case WM_PAINT:
-    paintBackground();
+    paintBackground(window);
     return 0;
   case WM_ERASEBKGND:
     return 1;
@@ -74,7 +74,11 @@ LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
   }
 }
 
+// A panel built again (the object bound a second time) replaces the
+// controls of the first: they are deleted, never left behind with their
+// windows.
 void CTIMER::buildPanel(HWND window) {
+  if (panelWindow) deleteControls();
   panelWindow = window;
   BUTTON** buttons[4] = {&resetEdgeButton, &gatePolarityButton, &resetButton, &modeButton};
   LED** leds[8] = {&resetEdgeLeds[0],    &resetEdgeLeds[1], &gatePolarityLeds[0],
@@ -114,6 +118,10 @@ void CTIMER::destroyPanel() {
   writeIntProperty("GATEPOL", gatePolarity);
   writeIntProperty("RSTEDGE", resetEdge);
   writeIntProperty("MODE", mode);
+  deleteControls();
+}
+
+void CTIMER::deleteControls() {
   for (DIGIT*& digit : digits) deleteControl(digit);
   deleteControl(resetEdgeButton);
   deleteControl(gatePolarityButton);
@@ -125,9 +133,9 @@ void CTIMER::destroyPanel() {
   panelWindow = nullptr;
 }
 
-void CTIMER::paintBackground() {
+void CTIMER::paintBackground(HWND window) {
   PAINTSTRUCT paint;
-  HDC target = BeginPaint(panelWindow, &paint);
+  HDC target = BeginPaint(window, &paint);
   HDC memory = CreateCompatibleDC(target);
   HGDIOBJ original = SelectObject(memory, background);
   BitBlt(target, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
@@ -135,7 +143,7 @@ void CTIMER::paintBackground() {
          SRCCOPY);
   SelectObject(memory, original);
   DeleteDC(memory);
-  EndPaint(panelWindow, &paint);
+  EndPaint(window, &paint);
 }
 
 // "PopupMenu" opens at the pointer; its one entry, "Window size", holds
@@ -143,12 +151,12 @@ void CTIMER::paintBackground() {
 // back as WM_COMMAND.
 void CTIMER::openSizeMenu(HWND window, LPARAM position) {
   SetForegroundWindow(window);
-  HMENU menu = LoadMenuA(moduleInstance, MAKEINTRESOURCEA(MENU_RESOURCE));
+  HMENU menu = LoadMenuA(moduleInstance, MAKEINTRESOURCEA(IDR_PANEL_MENU));
   HMENU popupMenu = GetSubMenu(menu, 0);
   int current = currentWindowSize();
-  CheckMenuItem(popupMenu, MENU_SIZE_AUTO, current == 0 ? MF_CHECKED : MF_UNCHECKED);
-  CheckMenuItem(popupMenu, MENU_SIZE_X1, current == 1 ? MF_CHECKED : MF_UNCHECKED);
-  CheckMenuItem(popupMenu, MENU_SIZE_X2, current == 2 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_AUTO, current == 0 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_X1, current == 1 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_X2, current == 2 ? MF_CHECKED : MF_UNCHECKED);
   TrackPopupMenuEx(popupMenu, TPM_RIGHTBUTTON, GET_X_LPARAM(position), GET_Y_LPARAM(position),
                    window, nullptr);
   DestroyMenu(menu);
@@ -171,13 +179,13 @@ LRESULT CTIMER::command(WPARAM wParam) {
     if (circuit) evaluate(now(), 4);
     manualReset();
     return 0;
-  case MENU_SIZE_AUTO:
+  case IDM_SIZE_AUTO:
     chooseWindowSize(0);
     return 1;
-  case MENU_SIZE_X1:
+  case IDM_SIZE_X1:
     chooseWindowSize(1);
     return 1;
-  case MENU_SIZE_X2:
+  case IDM_SIZE_X2:
     chooseWindowSize(2);
     return 1;
   default:

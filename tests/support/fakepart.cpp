@@ -1,16 +1,24 @@
 #include "fakepart.h"
 
+#include <algorithm>
+
 namespace {
 
+// Every message from WM_CREATE on goes to the handler; the few that come
+// before it get the default processing.
 LRESULT CALLBACK popupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   auto* popup = reinterpret_cast<FakePopup*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (message == WM_CREATE && popup) popup->window = window;
-  if (popup && popup->window == window && popup->handler)
-    return popup->handler->handleMessage(window, message, wParam, lParam);
+  if (popup && message == WM_CREATE) {
+    popup->window = window;
+    popup->windows.push_back(window);
+  }
+  bool created = popup && std::find(popup->windows.begin(), popup->windows.end(), window) !=
+                              popup->windows.end();
+  if (created && popup->handler) return popup->handler->handleMessage(window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -26,8 +26,11 @@ public:
   LRESULT defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
     return DefWindowProcA(window, message, wParam, lParam);
   }
+  std::vector<HWND> windows;   // every window made, the last one current
   void destroy() {
-    if (window) DestroyWindow(window);
+    for (HWND w : windows)
+      if (IsWindow(w)) DestroyWindow(w);
+    windows.clear();
     window = nullptr;
   }
   ~FakePopup() { destroy(); }

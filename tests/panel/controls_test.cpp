@@ -1,0 +1,149 @@
+// The bitmap controls on a real panel: the buttons' capture and click rules
+// as message sequences, the repaints of the setters, and what the cells show.
+#include "panelrig.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Buttons : public testing::Test {
+protected:
+  PanelRig rig;
+  MessageLog log{WM_PAINT, WM_COMMAND, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE};
+  HWND button = nullptr;
+
+  void SetUp() override {
+    // The manual reset button: its action changes nothing on a panel that
+    // already shows 0, so only the button itself repaints.
+    button = rig.control(RESET_BUTTON);
+    ASSERT_NE(button, nullptr);
+    log.watch(button);
+    log.watch(rig.panel());
+    log.clear();
+  }
+  Msg at(UINT message) const { return {button, message, 0}; }
+  Msg command() const { return {rig.panel(), WM_COMMAND, RESET_BUTTON}; }
+};
+
+}  // namespace
+
+TEST_F(Buttons, ClickInsideSendsOneCommandBeforeTheReleasedLook) {
+  rig.press(RESET_BUTTON, 5, 5);
+  EXPECT_TRUE(rig.buttonPressed(RESET_BUTTON));
+  EXPECT_EQ(GetCapture(), button);
+  rig.release(RESET_BUTTON, 5, 5);
+  EXPECT_EQ(log.differences({at(WM_LBUTTONDOWN), at(WM_PAINT), at(WM_LBUTTONUP), command(),
+                             at(WM_PAINT)}), "");
+  EXPECT_FALSE(rig.buttonPressed(RESET_BUTTON));
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Buttons, DragOutAndReleaseSendsNothing) {
+  rig.press(RESET_BUTTON, 5, 5);
+  rig.move(RESET_BUTTON, 30, 5);
+  EXPECT_FALSE(rig.buttonPressed(RESET_BUTTON));
+  rig.release(RESET_BUTTON, 30, 5);
+  EXPECT_EQ(log.differences({at(WM_LBUTTONDOWN), at(WM_PAINT), at(WM_MOUSEMOVE), at(WM_PAINT),
+                             at(WM_LBUTTONUP)}), "");
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(Buttons, DragOutAndBackInSendsOne) {
+  rig.press(RESET_BUTTON, 5, 5);
+  rig.move(RESET_BUTTON, 5, -1);
+  rig.move(RESET_BUTTON, 6, 6);
+  EXPECT_TRUE(rig.buttonPressed(RESET_BUTTON));
+  rig.release(RESET_BUTTON, 6, 6);
+  EXPECT_EQ(log.differences({at(WM_LBUTTONDOWN), at(WM_PAINT), at(WM_MOUSEMOVE), at(WM_PAINT),
+                             at(WM_MOUSEMOVE), at(WM_PAINT), at(WM_LBUTTONUP), command(),
+                             at(WM_PAINT)}), "");
+}
+
+TEST_F(Buttons, DoubleClickSendsTwo) {
+  rig.doubleClick(RESET_BUTTON);
+  EXPECT_EQ(log.count(rig.panel(), WM_COMMAND), 2);
+  EXPECT_EQ(log.count(button, WM_PAINT), 4);
+}
+
+// The pointer is inside for 0 <= x < cellWidth and 0 <= y < cellHeight, both
+// coordinates sign-extended.
+TEST_F(Buttons, EdgesOfTheCell) {
+  RECT client;
+  GetClientRect(button, &client);
+  struct Case { int x, y; bool inside; };
+  const Case cases[] = {
+      {0, 0, true}, {client.right - 1, client.bottom - 1, true},
+      {client.right, 5, false}, {5, client.bottom, false}, {-1, 5, false}, {5, -1, false},
+      {-32768, 5, false}, {32767, 5, false},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    rig.press(RESET_BUTTON, c.x, c.y);
+    EXPECT_EQ(rig.buttonPressed(RESET_BUTTON), c.inside) << c.x << "," << c.y;
+    rig.release(RESET_BUTTON, c.x, c.y);
+    EXPECT_EQ(log.count(rig.panel(), WM_COMMAND), c.inside ? 1 : 0) << c.x << "," << c.y;
+  }
+}
+
+// Without the capture a move changes nothing; the loss of the capture is not
+// watched, so a later release still counts.
+TEST_F(Buttons, CaptureRules) {
+  rig.move(RESET_BUTTON, 5, 5);
+  EXPECT_EQ(SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)), 0);
+  EXPECT_EQ(log.count(button, WM_PAINT), 0);
+  EXPECT_FALSE(rig.buttonPressed(RESET_BUTTON));
+
+  rig.press(RESET_BUTTON);
+  SetCapture(rig.panel());
+  EXPECT_TRUE(rig.buttonPressed(RESET_BUTTON));
+  rig.release(RESET_BUTTON);
+  EXPECT_EQ(log.count(rig.panel(), WM_COMMAND), 1);
+  EXPECT_FALSE(rig.buttonPressed(RESET_BUTTON));
+}
+
+// The setters repaint once per change and never for an unchanged value.
+TEST(Repaints, OnlyOnAChange) {
+  PanelRig rig;
+  rig.attach();
+  MessageLog log{WM_PAINT};
+  for (int id : {4, 5, 7, 8, 9, 10, 11, 12}) log.watch(rig.control(id));
+  for (int i = 0; i < 8; ++i) log.watch(rig.control(FIRST_DIGIT + i));
+
+  rig.click(RESET_EDGE_BUTTON);   // LED 4 goes dark, LED 5 lights
+  EXPECT_EQ(log.count(rig.control(LED_RISING), WM_PAINT), 1);
+  EXPECT_EQ(log.count(rig.control(LED_FALLING), WM_PAINT), 1);
+  EXPECT_EQ(log.recorded.size(), 2u);
+
+  log.clear();
+  TYPEDVALUE reading{2, 120};
+  rig.active->showData(0, &reading);   // two figures change
+  EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 1), WM_PAINT), 1);
+  EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 2), WM_PAINT), 1);
+  EXPECT_EQ(log.recorded.size(), 2u);
+
+  log.clear();
+  rig.active->showData(0, &reading);   // unchanged: no control repaints
+  rig.click(RESET_BUTTON);             // clears the digits: two repaint
+  EXPECT_EQ(log.recorded.size(), 2u);
+}
+
+// Each cell is copied whole; a digit's point is ORed onto its figure.
+TEST(Cells, DigitsShowTheirFiguresAndPoints) {
+  PanelRig rig(modeProperties("1"));
+  TYPEDVALUE reading{2, 8};
+  rig.active->showData(0, &reading);
+  EXPECT_EQ(rig.panelText(), "0.00.00.008");
+  reading.intValue = 98765432;
+  rig.active->showData(0, &reading);
+  EXPECT_EQ(rig.panelText(), "9.87.65.432");
+}
+
+// A negative reading's figures are remainders from -9 to 0: panel and
+// schematic show their magnitudes alike.
+TEST(Cells, NegativeReadingShowsMagnitudes) {
+  PanelRig rig;
+  TYPEDVALUE reading{2, -1234};
+  rig.active->showData(0, &reading);
+  EXPECT_EQ(rig.panelText(), "00001234");
+  EXPECT_EQ(rig.glyphText(), "00001234");
+}

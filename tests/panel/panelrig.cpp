@@ -1,0 +1,132 @@
+#include "panelrig.h"
+
+namespace {
+
+void sendMouse(HWND window, UINT message, int x, int y) {
+  SendMessageA(window, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+               MAKELPARAM(static_cast<WORD>(static_cast<short>(x)), static_cast<WORD>(static_cast<short>(y))));
+}
+
+std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint32_t> rgb(static_cast<size_t>(width) * height);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap, 0, height, rgb.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  for (uint32_t& p : rgb) p &= 0xFFFFFF;
+  return rgb;
+}
+
+}  // namespace
+
+Pixels::Pixels(const char* resourceName) {
+  HBITMAP bitmap = LoadBitmapA(modelDll().module, resourceName);
+  BITMAP size{};
+  if (!bitmap || !GetObjectA(bitmap, sizeof size, &size)) return;
+  width = size.bmWidth;
+  height = size.bmHeight;
+  rgb = bitmapPixels(bitmap, width, height);
+  DeleteObject(bitmap);
+}
+
+PanelRig::PanelRig(const std::map<std::string, std::string>& properties) : Rig(&properties) {
+  if (active) active->userAction(0, 0, 0, 1);
+  if (panel()) {
+    SetWindowPos(panel(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+    UpdateWindow(panel());
+  }
+}
+
+void PanelRig::press(int id, int x, int y) { sendMouse(control(id), WM_LBUTTONDOWN, x, y); }
+void PanelRig::doubleClick(int id, int x, int y) {
+  sendMouse(control(id), WM_LBUTTONDOWN, x, y);
+  sendMouse(control(id), WM_LBUTTONUP, x, y);
+  sendMouse(control(id), WM_LBUTTONDBLCLK, x, y);
+  sendMouse(control(id), WM_LBUTTONUP, x, y);
+}
+void PanelRig::move(int id, int x, int y) { sendMouse(control(id), WM_MOUSEMOVE, x, y); }
+void PanelRig::release(int id, int x, int y) { sendMouse(control(id), WM_LBUTTONUP, x, y); }
+
+bool PanelRig::small() const {
+  RECT client{};
+  GetClientRect(panel(), &client);
+  return client.right < 400;
+}
+
+int PanelRig::shownCell(int id, const char* bitmapName, int cells) const {
+  Pixels bitmap(bitmapName);
+  Capture shot(control(id));
+  if (!bitmap.width) return -1;
+  int cellWidth = bitmap.width / cells;
+  if (shot.width != cellWidth || shot.height != bitmap.height) return -1;
+  for (int cell = 0; cell < cells; ++cell) {
+    bool same = true;
+    for (int y = 0; y < shot.height && same; ++y)
+      for (int x = 0; x < shot.width && same; ++x)
+        same = (shot.pixels[y * shot.width + x] & 0xFFFFFF) == bitmap.at(cell * cellWidth + x, y);
+    if (same) return cell;
+  }
+  return -1;
+}
+
+bool PanelRig::buttonPressed(int id) const {
+  const char* names[] = {nullptr, "resetedgebtn", "gatepolbtn", "resetbtn", nullptr, nullptr, "modebtn"};
+  std::string name = names[id];
+  if (!small()) name += "2";
+  return shownCell(id, name.c_str(), 2) == 1;
+}
+
+std::string PanelRig::panelText() const {
+  Pixels strip(small() ? "digits" : "digits2");
+  Pixels overlay(small() ? "dpoint" : "dpoint2");
+  std::string text;
+  int cellWidth = strip.width / 10;
+  for (int i = 7; i >= 0; --i) {
+    Capture shot(control(FIRST_DIGIT + i));
+    char figure = '?';
+    bool point = false;
+    for (int cell = 0; cell < 10 && figure == '?'; ++cell) {
+      for (int withPoint = 0; withPoint < 2 && figure == '?'; ++withPoint) {
+        bool same = shot.width == cellWidth && shot.height == strip.height;
+        for (int y = 0; y < shot.height && same; ++y)
+          for (int x = 0; x < shot.width && same; ++x) {
+            uint32_t expected = strip.at(cell * cellWidth + x, y);
+            if (withPoint) expected |= overlay.at(x, y);
+            same = (shot.pixels[y * shot.width + x] & 0xFFFFFF) == expected;
+          }
+        if (same) {
+          figure = static_cast<char>('0' + cell);
+          point = withPoint != 0;
+        }
+      }
+    }
+    text += figure;
+    if (point) text += '.';
+  }
+  return text;
+}
+
+std::string PanelRig::glyphText() const {
+  if (part.glyphs.size() < 16) return "";
+  std::string text;
+  for (int i = 7; i >= 0; --i) {
+    const Glyph& figure = part.glyphs[part.glyphs.size() - 16 + 2 * i];
+    const Glyph& point = part.glyphs[part.glyphs.size() - 16 + 2 * i + 1];
+    text += figure.glyph >= 0 && figure.glyph <= 9 ? static_cast<char>('0' + figure.glyph) : '?';
+    if (point.glyph == 11) text += '.';
+  }
+  return text;
+}
+
+std::vector<int> PanelRig::litLeds() const {
+  std::vector<int> lit;
+  for (int id : {4, 5, 7, 8, 9, 10, 11, 12})
+    if (ledLit(id)) lit.push_back(id);
+  return lit;
+}

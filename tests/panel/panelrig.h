@@ -1,0 +1,64 @@
+// A bound instrument with its panel shown, and what the tests read off it:
+// the control windows by child id, the cells they show on the screen, and the
+// digit symbols drawn on the component.
+#ifndef PANELRIG_H
+#define PANELRIG_H
+
+#include "capture.h"
+#include "messagelog.h"
+#include "rig.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// Child ids of the panel's controls.
+enum {
+  RESET_EDGE_BUTTON = 1, GATE_POLARITY_BUTTON = 2, RESET_BUTTON = 3, MODE_BUTTON = 6,
+  LED_RISING = 4, LED_FALLING = 5, LED_POSITIVE = 7, LED_NEGATIVE = 8,
+  LED_TIME_SECS = 9, LED_TIME_HMS = 10, LED_FREQUENCY = 11, LED_COUNT = 12, FIRST_DIGIT = 100
+};
+
+// A bitmap resource of the DLL as 0x00RRGGBB pixels, top row first.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+  explicit Pixels(const char* resourceName);
+  uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+class PanelRig : public Rig {
+public:
+  explicit PanelRig(const std::map<std::string, std::string>& properties = {});
+
+  HWND panel() const { return part.popup.window; }
+  HWND control(int id) const { return GetDlgItem(panel(), id); }
+
+  // Mouse messages as the system sends them to a button, in its client
+  // coordinates (each sign-extended from 16 bits by the receiver).
+  void press(int id, int x = 5, int y = 5);
+  void doubleClick(int id, int x = 5, int y = 5);
+  void move(int id, int x, int y);
+  void release(int id, int x = 5, int y = 5);
+  void click(int id) { press(id); release(id); }
+
+  // The cell of bitmapName (cut into cells) that the control shows on the
+  // screen, or -1 when none matches exactly.
+  int shownCell(int id, const char* bitmapName, int cells) const;
+  bool ledLit(int id) const { return shownCell(id, small() ? "grnled" : "grnled2", 2) == 1; }
+  bool buttonPressed(int id) const;
+  // The eight digits as the panel shows them, points included ("01.500000");
+  // '?' for a cell that shows no figure of the strip.
+  std::string panelText() const;
+  // The same, read from the last sixteen digit glyphs drawn on the component.
+  std::string glyphText() const;
+  // Which of the twelve LEDs (ids 4 .. 12) are lit, as a set of ids.
+  std::vector<int> litLeds() const;
+
+  bool small() const;
+};
+
+#endif

@@ -1,0 +1,185 @@
+// The three properties: read at WM_CREATE, shown on the LEDs and the points,
+// changed by the buttons (with their calls into the engine), and written back
+// at WM_DESTROY.
+#include "panelrig.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+using Level = FakePin::Level;
+
+TEST(Properties, ReadAtCreateAndShown) {
+  struct Case { std::map<std::string, std::string> properties; std::vector<int> lit; const char* shown; };
+  const Case cases[] = {
+      {{}, {4, 7, 12}, "00000000"},                                     // defaults 0, 0, 3
+      {{{"MODE", "2"}}, {4, 7, 11}, "00000000."},
+      {{{"MODE", "0"}, {"GATEPOL", "1"}, {"RSTEDGE", "1"}}, {5, 8, 9}, "00.000000"},
+      {{{"MODE", "7"}}, {4, 7}, "00000000"},                           // no mode LED, no points
+      {{{"MODE", "abc"}, {"GATEPOL", ""}, {"RSTEDGE", " 1x"}}, {5, 7, 12}, "00000000"},
+      {{{"MODE", "-1"}, {"GATEPOL", "5"}}, {4}, "00000000"},
+  };
+  for (const Case& c : cases) {
+    PanelRig rig(c.properties);
+    EXPECT_EQ(rig.litLeds(), c.lit) << testing::PrintToString(c.properties);
+    EXPECT_EQ(rig.panelText(), c.shown) << testing::PrintToString(c.properties);
+    ASSERT_GE(rig.part.reads.size(), 3u);
+    std::vector<std::string> reads(rig.part.reads.begin(), rig.part.reads.begin() + 3);
+    EXPECT_EQ(reads, (std::vector<std::string>{"GATEPOL", "RSTEDGE", "MODE"}));
+  }
+}
+
+// Written back at WM_DESTROY, GATEPOL, RSTEDGE, MODE, as decimal text with
+// flag 3, whatever their values.
+TEST(Properties, WrittenBackWhenThePanelCloses) {
+  struct Case { std::map<std::string, std::string> properties; const char* gatePol; const char* rstEdge; const char* mode; };
+  const Case cases[] = {
+      {{}, "0", "1", "3"},
+      {{{"MODE", "7"}, {"GATEPOL", "-2"}}, "-2", "1", "7"},
+      {{{"MODE", "-2147483648"}, {"GATEPOL", "2147483647"}}, "2147483647", "1", "-2147483648"},
+  };
+  for (const Case& c : cases) {
+    std::vector<PropertyWrite> writes;
+    {
+      PanelRig rig(c.properties);
+      rig.click(RESET_EDGE_BUTTON);   // 0 -> 1
+      rig.part.writes.clear();
+      modelDll().deleteactivemodel(rig.active);
+      writes = rig.part.writes;
+      rig.active = nullptr;
+      rig.model = nullptr;
+    }
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0].name, "GATEPOL");
+    EXPECT_EQ(writes[0].text, c.gatePol);
+    EXPECT_EQ(writes[1].name, "RSTEDGE");
+    EXPECT_EQ(writes[1].text, c.rstEdge);
+    EXPECT_EQ(writes[2].name, "MODE");
+    EXPECT_EQ(writes[2].text, c.mode);
+    for (const PropertyWrite& w : writes) EXPECT_EQ(w.flags, 3);
+  }
+}
+
+// Each press moves its group on by one, the remainder taking the sign of the
+// dividend: polarities 0 -> 1 -> 0, modes 0 -> 1 -> 2 -> 3 -> 0; 5 -> 0 or 2,
+// -2 -> -1, and the top of the range does not overflow.
+TEST(Properties, ButtonCycles) {
+  struct Case { int button; const char* property; const char* start; std::vector<const char*> after; };
+  const Case cases[] = {
+      {RESET_EDGE_BUTTON, "RSTEDGE", "0", {"1", "0"}},
+      {RESET_EDGE_BUTTON, "RSTEDGE", "5", {"0"}},
+      {GATE_POLARITY_BUTTON, "GATEPOL", "-2", {"-1", "0", "1"}},
+      {GATE_POLARITY_BUTTON, "GATEPOL", "2147483647", {"0"}},
+      {MODE_BUTTON, "MODE", "0", {"1", "2", "3", "0"}},
+      {MODE_BUTTON, "MODE", "5", {"2"}},
+      {MODE_BUTTON, "MODE", "7", {"0"}},
+      {MODE_BUTTON, "MODE", "-2", {"-1", "0"}},
+  };
+  for (const Case& c : cases) {
+    for (size_t presses = 1; presses <= c.after.size(); ++presses) {
+      std::map<std::string, std::string> properties = {{c.property, c.start}};
+      PanelRig rig(properties);
+      rig.attach();
+      for (size_t i = 0; i < presses; ++i) rig.click(c.button);
+      rig.part.writes.clear();
+      rig.part.popup.destroy();
+      std::string written;
+      for (const PropertyWrite& w : rig.part.writes)
+        if (w.name == c.property) written = w.text;
+      EXPECT_EQ(written, c.after[presses - 1]) << c.property << " from " << c.start << ", " << presses << " presses";
+    }
+  }
+}
+
+// What each button asks of the kernel and does to the measurement. The
+// polarity and mode buttons run the engine at once under the new setting.
+TEST(Properties, ButtonActions) {
+  {
+    // Reset polarity: only the LEDs change; no engine call.
+    PanelRig rig(modeProperties("3"));
+    rig.attach();
+    rig.clock(10 * US, 10 * US, 3);
+    rig.click(RESET_EDGE_BUTTON);
+    EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 7, 12}));
+    EXPECT_EQ(rig.circuit.timeQueries, 0);
+    EXPECT_EQ(rig.read(0.001), 3);
+  }
+  {
+    // Gate polarity in TIME (secs): CE is high, so the negative gate shuts
+    // the measurement at once, at the kernel's current time.
+    PanelRig rig(modeProperties("0"));
+    rig.attach();
+    rig.until(2 * MS);
+    rig.click(GATE_POLARITY_BUTTON);
+    EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 8, 9}));
+    EXPECT_EQ(rig.circuit.timeQueries, 1);
+    EXPECT_EQ(rig.circuit.lastTimeFlags, -1);
+    EXPECT_EQ(rig.read(1.0), 2000);
+  }
+  {
+    // Manual reset: every digit to 0 and the measurement restarts now; the
+    // gate state stays.
+    PanelRig rig(modeProperties("0"));
+    rig.attach();
+    TYPEDVALUE value = rig.report(0.25);
+    rig.active->showData(0, &value);
+    EXPECT_EQ(rig.panelText(), "00.250000");
+    rig.until(300 * MS);
+    rig.click(RESET_BUTTON);
+    EXPECT_EQ(rig.panelText(), "00.000000");
+    EXPECT_EQ(rig.circuit.timeQueries, 1);
+    EXPECT_EQ(rig.read(0.5), 200000);
+  }
+  {
+    // Mode: the LEDs and points of the new mode, the engine under it, then
+    // the manual reset; four presses from 0 come back to 0.
+    PanelRig rig(modeProperties("0"));
+    rig.attach();
+    struct Step { std::vector<int> lit; const char* shown; };
+    const Step steps[] = {{{4, 7, 10}, "0.00.00.000"}, {{4, 7, 11}, "00000000."},
+                          {{4, 7, 12}, "00000000"}, {{4, 7, 9}, "00.000000"}};
+    int64_t t = 0;
+    for (const Step& step : steps) {
+      t += 100 * MS;
+      rig.clock(t, 10 * US, 3);
+      rig.until(t + 50 * MS);
+      rig.click(MODE_BUTTON);
+      EXPECT_EQ(rig.litLeds(), step.lit) << step.shown;
+      EXPECT_EQ(rig.panelText(), step.shown);
+    }
+    EXPECT_EQ(rig.circuit.timeQueries, 8);   // the engine's time and the reset's, per press
+    EXPECT_EQ(rig.read(0.45 + 0.001), 1000); // TIME (secs) again, restarted at 0.45 s
+  }
+}
+
+// Before the digital model is attached there is no kernel: the buttons skip
+// the engine and the reset takes time 0.
+TEST(Properties, ButtonsBeforeAttach) {
+  PanelRig rig(modeProperties("0"));
+  for (int id : {RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON}) rig.click(id);
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 8, 10}));
+  EXPECT_EQ(rig.panelText(), "0.00.00.000");
+}
+
+TEST(Properties, OtherCommandsDoNothing) {
+  PanelRig rig(modeProperties("3"));
+  for (WPARAM id : {4, 5, 12, 100, 0, 999})
+    EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, id, 0), 0) << id;
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 7, 12}));
+  // The notification code in the high word is not examined.
+  SendMessageA(rig.panel(), WM_COMMAND, MAKEWPARAM(RESET_EDGE_BUTTON, 7), 0);
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 7, 12}));
+}
+
+// Messages the panel does not handle go to the popup's default processing.
+TEST(Properties, PanelMessages) {
+  PanelRig rig;
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_ERASEBKGND, 0, 0), 1);
+  char caption[64] = {};
+  GetWindowTextA(rig.panel(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Orvel Counter Timer");
+  SetWindowTextA(rig.panel(), "x");   // WM_SETTEXT reaches DefWindowProcA
+  GetWindowTextA(rig.panel(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "x");
+}
