@@ -11,6 +11,7 @@
 
 #include "asciichar.h"
 #include "fuzzinput.h"
+#include "textmodels.h"
 #include "valuetext.h"
 
 namespace {
@@ -36,16 +37,6 @@ int argsmodel(const char* text, const char* const* options, int fallback) {
     }
   }
   return fallback;
-}
-
-// The first c at or after s outside double quotes, or the terminator.
-const char* unquotedmodel(const char* s, char c) {
-  bool quoted = false;
-  for (; *s; s++) {
-    if (!quoted && *s == c) return s;
-    if (*s == '"') quoted = !quoted;
-  }
-  return s;
 }
 
 // A name fit for a bare item: no '=', ',', space, quote or white space.

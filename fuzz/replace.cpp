@@ -6,19 +6,15 @@
 
 #include "asciichar.h"
 #include "fuzzinput.h"
+#include "textmodels.h"
 #include "textscan.h"
 
 namespace {
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(asciiupper(c));
-  return s;
-}
-
 // The first occurrence at or after from, by upper-case forms when !exact.
 std::size_t findmodel(const std::string& text, const std::string& pattern, std::size_t from,
                       bool exact) {
-  return exact ? text.find(pattern, from) : upper(text).find(upper(pattern), from);
+  return exact ? text.find(pattern, from) : uppermodel(text).find(uppermodel(pattern), from);
 }
 
 // The replacement as the bounded loop defines it; an empty pattern has no

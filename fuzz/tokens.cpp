@@ -8,6 +8,7 @@
 
 #include "asciichar.h"
 #include "fuzzinput.h"
+#include "textmodels.h"
 #include "textscan.h"
 
 namespace {
@@ -24,16 +25,6 @@ struct Block {
   Block& operator=(const Block&) = delete;
   char* bytes;
 };
-
-// The first c at or after s outside double quotes, or the terminator.
-const char* unquotedmodel(const char* s, char c) {
-  bool quoted = false;
-  for (; *s; s++) {
-    if (!quoted && *s == c) return s;
-    if (*s == '"') quoted = !quoted;
-  }
-  return s;
-}
 
 // Checks and runs one reader at *p; op picks the reader, arg its parameter.
 void step(const FuzzText& in, const char** p, unsigned op, unsigned arg) {

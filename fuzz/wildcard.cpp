@@ -10,6 +10,7 @@
 
 #include "asciichar.h"
 #include "fuzzinput.h"
+#include "textmodels.h"
 #include "textscan.h"
 
 namespace {
@@ -48,11 +49,6 @@ bool onepass(const std::string& p, const std::string& t, bool escapes) {
   }
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(asciiupper(c));
-  return s;
-}
-
 }  // namespace
 
 // The input is a flag byte, then the pattern and the text separated by the
@@ -69,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(exact == onepass(p, t, escapes));
 
   const bool nocase = wildmatchnocase(pattern.text(), text.text(), escapes) == 0;
-  FUZZ_CHECK(nocase == onepass(upper(p), upper(t), escapes));
+  FUZZ_CHECK(nocase == onepass(uppermodel(p), uppermodel(t), escapes));
 
   // A '?' right after a '*' matches nothing here, one character in fnmatch.
   if (exact && !escapes && !std::strchr(pattern.text(), '[') && !std::strstr(pattern.text(), "*?"))

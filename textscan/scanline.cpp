@@ -1,20 +1,7 @@
 #include "textscan.h"
 
-#include "quoted.h"
+#include "wordreader.h"
 
-int scanline(const char** cursor, char* buffer) {
-  const unsigned limit = 1023;
-  buffer[0] = '\0';
-  if (!**cursor) return 0;
-  skipspace(cursor);
-  const char* s = *cursor;
-  if (*s == '"') {
-    s = readquoted(s, buffer, limit);
-  } else {
-    unsigned n = 0;
-    while (*s && *s != '\n' && n < limit) buffer[n++] = *s++;
-    buffer[n] = '\0';
-  }
-  *cursor = s;
-  return 1;
-}
+// The rest of a line is a word that stops at a line feed, 1023 characters at
+// the most.
+int scanline(const char** cursor, char* buffer) { return readword(cursor, buffer, "\n", 1023); }

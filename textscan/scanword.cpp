@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "quoted.h"
+#include "wordreader.h"
 
 namespace {
 bool isstop(char c, const char* stops) { return stops && strchr(stops, c); }
+}  // namespace
 
-// Both word readers: at most `limit` characters are copied, the bare form
-// testing the limit before each character.
 int readword(const char** cursor, char* buffer, const char* stops, size_t limit) {
   buffer[0] = '\0';
   if (!**cursor) return 0;
@@ -24,7 +24,6 @@ int readword(const char** cursor, char* buffer, const char* stops, size_t limit)
   *cursor = s;
   return 1;
 }
-}  // namespace
 
 int scanword(const char** cursor, char* buffer, const char* stops) {
   return readword(cursor, buffer, stops, nolimit);
