@@ -69,28 +69,47 @@ BENCHMARK(strtod_)->Name("strtod");
 BENCHMARK(texttointeger_)->Name("texttointeger");
 BENCHMARK(strtol0_)->Name("strtol/base0");
 
-// Shows the runs as usual and keeps each one's time per iteration.
+// Keeps the least time per iteration that each benchmark has shown; shows
+// the runs only while `shown` is set.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
+  bool shown = true;
   std::map<std::string, double> times;
+  bool ReportContext(const Context& context) override {
+    return !shown || ConsoleReporter::ReportContext(context);
+  }
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      auto known = times.find(run.benchmark_name());
+      double t = run.GetAdjustedCPUTime();
+      if (known == times.end() || t < known->second) times[run.benchmark_name()] = t;
+    }
+    if (shown) ConsoleReporter::ReportRuns(runs);
   }
 };
 
+const char* const pairs[][2] = {
+    {"texttoint", "strtol"}, {"texttoreal", "strtod"}, {"texttointeger", "strtol/base0"}};
+
 }  // namespace
 
+// After the run of the benchmarks asked for, the pairs (when any of them was
+// asked for) run a few more rounds unseen, and each ratio is taken from the
+// least times, which load on the machine disturbs least.
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  bool paired = false;
+  for (const auto& pair : pairs) paired = paired || reporter.times.count(pair[0]);
+  reporter.shown = false;
+  for (int round = 0; paired && round < 4; round++)
+    benchmark::RunSpecifiedBenchmarks(
+        &reporter, "^(texttoint|strtol|texttoreal|strtod|texttointeger|strtol/base0)$");
   benchmark::Shutdown();
-  const char* const pairs[][2] = {
-      {"texttoint", "strtol"}, {"texttoreal", "strtod"}, {"texttointeger", "strtol/base0"}};
   for (const auto& pair : pairs) {
     auto a = reporter.times.find(pair[0]), b = reporter.times.find(pair[1]);
     if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
