@@ -60,7 +60,9 @@ int writescaled(char* out, double value, double divisor, int position, int c, in
 char* fmteng(double value, int digits, int prefixAsPoint, char* buffer) {
   char* out = buffer ? buffer : engbuffer;
   if (!std::isfinite(value)) {
-    c99snprintf(out, engbuffersize, "%g", value);
+    // A NaN is written without its sign bit, which printf implementations
+    // show differently ("-nan" or "nan").
+    c99snprintf(out, engbuffersize, "%g", std::isnan(value) ? std::fabs(value) : value);
     return out;
   }
   const int c = digits > 15 ? 15 : digits;

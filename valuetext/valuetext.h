@@ -38,7 +38,7 @@ int texttohex(const char* text, int fallback);
 // the number ("4.70k"); non-zero puts it in place of the decimal point ("4k7",
 // appended when the number has no point), except for the unit range, which
 // keeps its point. Zero and magnitudes below about 1e-15 give "0.00";
-// infinities and NaN their "%g" text.
+// infinities their "%g" text ("inf", "-inf"), every NaN "nan".
 // At most 30 bytes are written, in a caller's buffer too. A value whose text
 // would not fit (magnitudes from about 1e26) is written unscaled with "%.*g"
 // and digits significant digits (at least 1), as "1e+30".

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "textdigest.h"
 #include "valuetext.h"
 
 namespace {
@@ -85,6 +87,7 @@ TEST(FmtEng, NonFiniteValuesAsG) {
   EXPECT_STREQ(fmteng(inf, 3, 0, buffer), "inf");
   EXPECT_STREQ(fmteng(-inf, 3, 1, buffer), "-inf");
   EXPECT_STREQ(fmteng(std::numeric_limits<double>::quiet_NaN(), 3, 0, buffer), "nan");
+  EXPECT_STREQ(fmteng(-std::numeric_limits<double>::quiet_NaN(), 3, 0, buffer), "nan");
 }
 
 TEST(FmtEng, StaticBuffer) {
@@ -131,3 +134,29 @@ TEST(FmtEng, HugeValuesStayWithin30Bytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A deterministic spread of values: mantissas with every number of
+// significant digits over magnitudes from 1e-20 to 1e30, both signs, every
+// digit count and both styles.
+std::uint32_t engdigest() {
+  // Literals, not pow, so that the values themselves are the same everywhere.
+  static const double powers[] = {1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30};
+  TextDigest digest;
+  std::uint32_t state = 1;
+  for (int i = 0; i < 20000; i++) {
+    state = state * 1664525u + 1013904223u;
+    const double mantissa = 1.0 + (state >> 8) / 16777216.0 * 9.0;
+    const double value = ((state >> 7) & 1 ? -1 : 1) * mantissa * powers[state % 51];
+    char buffer[30];
+    digest.add(fmteng(value, static_cast<int>(state >> 28) + 1, (state >> 6) & 1, buffer));
+  }
+  return digest.hash;
+}
+
+}  // namespace
+
+// The digest of the native build: the Windows build (under Wine) must give
+// the same texts for every value.
+TEST(FmtEng, SameTextsOnEveryTarget) { EXPECT_EQ(engdigest(), 4265587984u); }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "textdigest.h"
 #include "valuetext.h"
 
 namespace {
@@ -108,6 +109,28 @@ TEST(FmtLength, StepOfZeroOrBelow) {
     EXPECT_EQ(unit, c.unit) << c.count << " x " << c.step;
     EXPECT_EQ(lengthunit(c.count, c.step), c.unit) << c.count << " x " << c.step;
   }
+}
+
+// A deterministic spread of counts (small and large, both signs) and steps
+// (the units of the table, the ranges of the step rule, odd sizes): the
+// Windows build (under Wine) must give the digest of the native build.
+TEST(FmtLength, SameTextsOnEveryTarget) {
+  static const int steps[] = {1,    2,     10,     50,     99,      100,      101,     127,
+                              1270, 2539,  2540,   2541,   25400,   99999,    100000,  254000,
+                              1000000, 2540000, 30480000, 91440000, 100000000, 200000, 3, 7777};
+  TextDigest digest;
+  std::uint32_t state = 7;
+  for (int i = 0; i < 20000; i++) {
+    state = state * 1664525u + 1013904223u;
+    const int step = (state >> 4) & 1 ? steps[(state >> 8) % 24] : static_cast<int>(state % 500000) + 1;
+    int count = static_cast<int>(state >> 12) % ((state >> 5) & 1 ? 100000 : 150);
+    if ((state >> 6) & 1) count = -count;
+    char buffer[15];
+    int unit = 0;
+    digest.add(fmtlength(count, &unit, step, buffer));
+    digest.hash ^= static_cast<std::uint32_t>(unit);
+  }
+  EXPECT_EQ(digest.hash, 995791313u);
 }
 
 }  // namespace
