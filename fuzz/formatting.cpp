@@ -80,7 +80,8 @@ void checklength(int count, int step) {
     if (step > 0) {
       // The number in the unit chosen, to the decimals of the step and at
       // most six significant digits.
-      const int product = static_cast<int>(static_cast<unsigned>(count) * static_cast<unsigned>(step));
+      const int product =
+          static_cast<int>(static_cast<unsigned>(count) * static_cast<unsigned>(step));
       const double r = static_cast<double>(product) / unit * (unit == 1 ? 10 : 1);
       const double back = std::strtod(buffer, nullptr);
       FUZZ_CHECK(std::fabs(back - r) <= 0.5 + std::fabs(r) * 1e-5);

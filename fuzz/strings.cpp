@@ -126,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned sourceCount = (count & 1) ? 0xFFFFFFFFu : count;
     const std::string expected = expandmodel(text, sourceCount, destSize, stops, oldChar);
     char* dest = new char[destSize + 1];
-    unsigned written = expandtabs(in.text(), sourceCount, dest, destSize, stops.data(),
-                                  stopCount, oldChar);
+    unsigned written =
+        expandtabs(in.text(), sourceCount, dest, destSize, stops.data(), stopCount, oldChar);
     FUZZ_CHECK(written == expected.size());
     FUZZ_CHECK(std::memcmp(dest, expected.c_str(), written + 1) == 0);
     delete[] dest;

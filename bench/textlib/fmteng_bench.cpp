@@ -10,16 +10,16 @@
 namespace {
 
 const double values[] = {
-    4700,   0.5,     12.345, 123.45,  999.9,   1e12,    5e15,    -0.0022, 1e-9,   2.2e-6,
-    47000,  0.00047, 3.3,    1e6,     220,     1.5e-12, 68e3,    0.1,     100e-9, 33,
-    -12.5,  2.7e9,   0,      1e-16,
+    4700, 0.5, 12.345, 123.45,  999.9, 1e12, 5e15,   -0.0022, 1e-9,  2.2e-6, 47000, 0.00047,
+    3.3,  1e6, 220,    1.5e-12, 68e3,  0.1,  100e-9, 33,      -12.5, 2.7e9,  0,     1e-16,
 };
 const long count = sizeof values / sizeof *values;
 
 void snprintf_(benchmark::State& state) {
   char buffer[30];
   timed(state, "snprintf", [&] {
-    for (double v : values) benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.3g", v));
+    for (double v : values)
+      benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.3g", v));
   });
   state.SetItemsProcessed(state.iterations() * count);
 }

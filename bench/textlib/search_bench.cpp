@@ -2,7 +2,6 @@
 // 4, 16 and 64 characters that occur only at its very end; replaceall over
 // 1 MB and 2 MB, whose time per byte should stay the same.
 #include <benchmark/benchmark.h>
-
 #include <strings.h>
 
 #include <cstring>
@@ -17,9 +16,12 @@ namespace {
 
 const char* searchpattern(int length) {
   switch (length) {
-    case 4: return "oRyX";
-    case 16: return "Thermodynamicist";
-    default: return "Quixotic zephyrs jumbled my lexicographer's oxygen bulky knapsack";
+    case 4:
+      return "oRyX";
+    case 16:
+      return "Thermodynamicist";
+    default:
+      return "Quixotic zephyrs jumbled my lexicographer's oxygen bulky knapsack";
   }
 }
 
@@ -68,15 +70,20 @@ void replaceall_(benchmark::State& state) {
   const unsigned size = static_cast<unsigned>(dest.size() - 1);
   const char* pattern = exact ? "circuit" : "the";
   const char* replacement = exact ? "net" : "THE-";
-  const std::string key = "replaceall/" + std::to_string(state.range(0)) + "/" + std::to_string(exact);
+  const std::string key =
+      "replaceall/" + std::to_string(state.range(0)) + "/" + std::to_string(exact);
   timed(state, key, [&] {
-    benchmark::DoNotOptimize(replaceall(dest.data(), source.c_str(), pattern, replacement, exact, size));
+    benchmark::DoNotOptimize(
+        replaceall(dest.data(), source.c_str(), pattern, replacement, exact, size));
   });
   state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
   if (state.range(0) == 2)
     showratio(state, key, "replaceall/1/" + std::to_string(exact));  // 2.0 is linear
 }
 
-BENCHMARK(replaceall_)->Name("replaceall")->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(replaceall_)
+    ->Name("replaceall")
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

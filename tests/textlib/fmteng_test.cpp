@@ -109,8 +109,8 @@ TEST(FmtEng, HugeValuesStayWithin30Bytes) {
   };
   const Case cases[] = {
       {1e26, 3, 0, "100000000000000T"},
-      {-1e26, 15, 0, "-1e+26"},                // 28 digits, sign and letter: 31 bytes
-      {1.5e40, 3, 1, "1.5e+40"},                 // 29 digits and the appended letter
+      {-1e26, 15, 0, "-1e+26"},   // 28 digits, sign and letter: 31 bytes
+      {1.5e40, 3, 1, "1.5e+40"},  // 29 digits and the appended letter
       {1.5e40, 3, 0, "1.5e+40"},
       {-1.7976931348623157e308, 15, 1, "-1.79769313486232e+308"},
       {1e300, -3, 0, "1e+300"},
@@ -142,7 +142,11 @@ namespace {
 // digit count and both styles.
 std::uint32_t engdigest() {
   // Literals, not pow, so that the values themselves are the same everywhere.
-  static const double powers[] = {1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30};
+  static const double powers[] = {
+      1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+      1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,  1e5,
+      1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17, 1e18,
+      1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30};
   TextDigest digest;
   std::uint32_t state = 1;
   for (int i = 0; i < 20000; i++) {

@@ -122,7 +122,8 @@ TEST(FmtLength, SameTextsOnEveryTarget) {
   std::uint32_t state = 7;
   for (int i = 0; i < 20000; i++) {
     state = state * 1664525u + 1013904223u;
-    const int step = (state >> 4) & 1 ? steps[(state >> 8) % 24] : static_cast<int>(state % 500000) + 1;
+    const int step =
+        (state >> 4) & 1 ? steps[(state >> 8) % 24] : static_cast<int>(state % 500000) + 1;
     int count = static_cast<int>(state >> 12) % ((state >> 5) & 1 ? 100000 : 150);
     if ((state >> 6) & 1) count = -count;
     char buffer[15];
