@@ -8,13 +8,7 @@ void sendMouse(HWND window, UINT message, int x, int y) {
 }
 
 std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO info = topDownInfo(width, height);
   std::vector<uint32_t> rgb(static_cast<size_t>(width) * height);
   HDC screen = GetDC(nullptr);
   GetDIBits(screen, bitmap, 0, height, rgb.data(), &info, DIB_RGB_COLORS);
