@@ -1,29 +1,19 @@
 #include "kernel.h"
 
 Kernel::Kernel()
-    : model_(nullptr), host_(nullptr), now_(0), touched_{}, touchedCount_(0), pinEvents_(0),
-      pinChanges_(0), callbacks_(0) {}
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), now_(0), touched_{}, touchedCount_(0),
+      pinEvents_(0), pinChanges_(0), callbacks_(0) {}
 
 void Kernel::addSource(PinSource* source) {
-  int index = static_cast<int>(sources_.size());
+  int64_t first = source->first();
+  if (first < now_) first = now_;
   sources_.push_back(source);
-  int64_t first = source->next();
-  if (first != TIME_NEVER) queue_.push(first < now_ ? now_ : first, KIND_PINS, index, nullptr);
+  sourceNext_.push_back(first);
+  if (first < pinNext_) pinNext_ = first;
 }
 
 void Kernel::post(int64_t time, int kind, int tag) {
   queue_.push(time < now_ ? now_ : time, kind, tag, nullptr);
-}
-
-void Kernel::drive(int pin, Level level) {
-  if (pin < 0 || pin >= PIN_COUNT) return;
-  SimPin& p = pins[pin];
-  if (!p.touched) {
-    p.touched = true;
-    p.before = p.level;
-    touched_[touchedCount_++] = &p;
-  }
-  p.level = level;
 }
 
 void Kernel::currentTime(int64_t* time, int) {
@@ -37,24 +27,33 @@ void Kernel::scheduleCallback(int64_t time, IDSIMMODEL* model, int id) {
 
 bool Kernel::run(int64_t end, uint64_t budget) {
   for (; budget; --budget) {
-    if (queue_.empty() || queue_.top().time > end) {
+    int64_t queued = TIME_NEVER;
+    bool pinsFirst = true;
+    if (!queue_.empty()) {
+      const Event& top = queue_.top();
+      queued = top.time;
+      // At one time the pin changes come after call-backs, before the rest.
+      pinsFirst = pinNext_ < queued || (pinNext_ == queued && top.kind > KIND_PINS);
+    }
+    int64_t time = pinsFirst ? pinNext_ : queued;
+    if (time == TIME_NEVER || time > end) {
       if (now_ < end) now_ = end;
       return true;
     }
-    const Event& event = queue_.top();
-    now_ = event.time;
-    if (event.kind == KIND_PINS) {
+    now_ = time;
+    if (pinsFirst) {
       pinEvent();
-    } else if (event.kind == KIND_CALLBACK) {
-      IDSIMMODEL* model = event.model;
-      int id = event.tag;
-      queue_.pop();
+      continue;
+    }
+    const Event& event = queue_.top();
+    int kind = event.kind, tag = event.tag;
+    IDSIMMODEL* model = event.model;
+    queue_.pop();
+    if (kind == KIND_CALLBACK) {
       ++callbacks_;
-      model->timerEvent(now_, id);
-    } else {
-      int kind = event.kind, tag = event.tag;
-      queue_.pop();
-      if (host_) host_->hostEvent(now_, kind, tag);
+      model->timerEvent(now_, tag);
+    } else if (host_) {
+      host_->hostEvent(now_, kind, tag);
     }
   }
   return false;
@@ -64,18 +63,17 @@ bool Kernel::run(int64_t end, uint64_t budget) {
 // in one evaluate.
 void Kernel::pinEvent() {
   const int64_t time = now_;
-  do {
-    int index = queue_.top().tag;
-    PinSource* source = sources_[static_cast<std::size_t>(index)];
-    source->apply(time, *this);
-    int64_t next = source->next();
-    // A source must move on; one that does not is dropped rather than
-    // allowed to hold time still.
-    if (next == TIME_NEVER || next <= time)
-      queue_.pop();
-    else
-      queue_.replaceTop(next, KIND_PINS, index, nullptr);
-  } while (!queue_.empty() && queue_.top().time == time && queue_.top().kind == KIND_PINS);
+  int64_t earliest = TIME_NEVER;
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (sourceNext_[i] == time) {
+      int64_t next = sources_[i]->apply(time, *this);
+      // A source must move on; one that does not is dropped rather than
+      // allowed to hold time still.
+      sourceNext_[i] = next > time ? next : TIME_NEVER;
+    }
+    if (sourceNext_[i] < earliest) earliest = sourceNext_[i];
+  }
+  pinNext_ = earliest;
 
   bool changed = false;
   for (int i = 0; i < touchedCount_; ++i) {

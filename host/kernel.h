@@ -34,11 +34,11 @@ class Kernel;
 class PinSource {
 public:
   virtual ~PinSource() {}
-  // The time of the next change, later than any time already applied;
-  // TIME_NEVER when there is none.
-  virtual int64_t next() = 0;
-  // Drives every change due at time, which is what next() gave.
-  virtual void apply(int64_t time, Kernel& kernel) = 0;
+  // The time of the first change; TIME_NEVER when there is none.
+  virtual int64_t first() = 0;
+  // Drives every change due at time (the time of the next change) and
+  // gives the time of the change after them, later than time, or TIME_NEVER.
+  virtual int64_t apply(int64_t time, Kernel& kernel) = 0;
 };
 
 // The host's part in a run: its own timed events.
@@ -61,13 +61,23 @@ public:
   // events. Neither is owned.
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
-  // Adds a pin source (not owned) and posts its first change.
+  // Adds a pin source (not owned); its changes are taken from the time of
+  // its first one.
   void addSource(PinSource* source);
   // Posts a host event of kind KIND_PRESS, KIND_FRAME or KIND_PICTURE.
   void post(int64_t time, int kind, int tag);
 
   // Drives a pin within the event being gathered (PinSource::apply).
-  void drive(int pin, Level level);
+  void drive(int pin, Level level) {
+    if (pin < 0 || pin >= PIN_COUNT) return;
+    SimPin& p = pins[pin];
+    if (!p.touched) {
+      p.touched = true;
+      p.before = p.level;
+      touched_[touchedCount_++] = &p;
+    }
+    p.level = level;
+  }
 
   // Runs the events due at or before end, at most budget of them. Returns
   // true when none is left at or before end; the time is then end (never
@@ -78,8 +88,11 @@ public:
   uint64_t pinEvents() const { return pinEvents_; }     // evaluate calls
   uint64_t pinChanges() const { return pinChanges_; }   // level changes
   uint64_t callbacks() const { return callbacks_; }     // timerEvent calls
-  // The next event's time, TIME_NEVER when the queue is empty.
-  int64_t nextTime() const { return queue_.empty() ? TIME_NEVER : queue_.top().time; }
+  // The next event's time, TIME_NEVER when there is none.
+  int64_t nextTime() const {
+    int64_t queued = queue_.empty() ? TIME_NEVER : queue_.top().time;
+    return pinNext_ < queued ? pinNext_ : queued;
+  }
 
   // ISIMCIRCUIT
   void currentTime(int64_t* time, int flags) override;
@@ -88,8 +101,13 @@ public:
 private:
   void pinEvent();
 
+  // Call-backs and host events wait in the queue; the pin sources, few and
+  // each in time order, are merged with it by their next times, so that a
+  // clock's edge costs no queue operation.
   EventQueue queue_;
   std::vector<PinSource*> sources_;
+  std::vector<int64_t> sourceNext_;
+  int64_t pinNext_;   // the earliest of sourceNext_
   IDSIMMODEL* model_;
   HostEvents* host_;
   int64_t now_;

@@ -22,11 +22,10 @@ bool readOptionStatements(const Options& options, Scenario& scenario, InputError
   return true;
 }
 
-bool hasStimulus(const Options& options) {
-  if (!options.vcd.empty()) return true;
-  for (const OptionStatement& s : options.statements)
-    if (s.fromDo || s.text.compare(0, 6, "clock ") == 0) return true;
-  return false;
+// The built-in scenario runs when nothing says what to run: no scenario,
+// no VCD, no statement or setting (the output options do not count).
+bool saysWhatToRun(const Options& options) {
+  return !options.vcd.empty() || !options.statements.empty();
 }
 
 // The VCD of the scenario or of --vcd, with the options' signals over the
@@ -78,7 +77,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (!options.scenario.empty()) {
     if (!readScenarioFile(options.scenario, scenario, error)) return false;
     plan.source = "scenario " + options.scenario;
-  } else if (!hasStimulus(options)) {
+  } else if (!saysWhatToRun(options)) {
     if (!readScenarioText(defaultScenario, "built-in scenario", scenario, error)) return false;
     plan.source = "built-in scenario";
   } else {

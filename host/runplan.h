@@ -27,6 +27,7 @@ struct RunPlan {
   std::string panel;
   bool live = false;
   bool quiet = false;
+  bool progress = true;   // progress on stderr for runs longer than a second
 };
 
 // The most frames a run may have.

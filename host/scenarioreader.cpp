@@ -93,7 +93,8 @@ public:
       return true;
     }
     int value;
-    if (!oneOf(levelNames, "a level", &value)) return false;
+    if (!oneOf(levelNames, "a level", &value))
+      return fail(p, "expected a level (high, low, undefined, 1, 0, x, z), not " + token());
     *level = static_cast<Level>(value);
     return true;
   }
@@ -125,15 +126,19 @@ bool readProperty(Statement& s, Scenario& scenario, const char* property, const 
                   const char* what) {
   skipspace(&s.p);
   int value;
-  if (!scansigned(&s.p, &value) && !s.oneOf(names, what, &value)) return false;
+  if (!scansigned(&s.p, &value) && !s.oneOf(names, what, &value)) {
+    s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
+    return false;
+  }
   scenario.properties[property] = std::to_string(value);
   return s.end();
 }
 
-bool readClock(Statement& s, Scenario& scenario) {
-  const char* at = s.p;
+bool readClock(Statement& s, const char* keyword, Scenario& scenario) {
   if (scenario.clock.given)
-    return s.fail(at, "a second clock; the first is at " + scenario.clock.where);
+    return s.fail(keyword, "a second clock; the first is at " + scenario.clock.where);
+  skipspace(&s.p);
+  const char* at = s.p;
   ClockSpec clock;
   clock.given = true;
   clock.where = s.where();
@@ -181,10 +186,9 @@ bool readClock(Statement& s, Scenario& scenario) {
   return true;
 }
 
-bool readVcd(Statement& s, Scenario& scenario) {
-  const char* at = s.p;
+bool readVcd(Statement& s, const char* keyword, Scenario& scenario) {
   if (!scenario.vcd.file.empty())
-    return s.fail(at, "a second vcd; the first is at " + scenario.vcd.where);
+    return s.fail(keyword, "a second vcd; the first is at " + scenario.vcd.where);
   VcdSpec vcd;
   vcd.where = s.where();
   if (!s.word(vcd.file, "a VCD file name")) return false;
@@ -208,6 +212,7 @@ bool readVcd(Statement& s, Scenario& scenario) {
 }
 
 bool readTimed(Statement& s, Scenario& scenario) {
+  skipspace(&s.p);
   const char* at = s.p;
   int64_t time;
   if (!s.time(&time)) return false;
@@ -264,6 +269,7 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
   Statement s(text, file, line, error);
   skipspace(&s.p);
   if (!*s.p) return true;
+  const char* keyword = s.p;
   if (s.keyword("mode")) return readProperty(s, scenario, "MODE", modeNames, "a mode");
   if (s.keyword("gatepol")) return readProperty(s, scenario, "GATEPOL", gateNames, "a gate polarity");
   if (s.keyword("rstedge")) return readProperty(s, scenario, "RSTEDGE", edgeNames, "a reset edge");
@@ -273,8 +279,8 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
     if (scenario.frame == 0) return s.fail(s.p, "the frame interval must be at least 1ps");
     return s.end();
   }
-  if (s.keyword("clock")) return readClock(s, scenario);
-  if (s.keyword("vcd")) return readVcd(s, scenario);
+  if (s.keyword("clock")) return readClock(s, keyword, scenario);
+  if (s.keyword("vcd")) return readVcd(s, keyword, scenario);
   if (s.keyword("at")) return readTimed(s, scenario);
   if (s.keyword("initial")) {
     int pin;

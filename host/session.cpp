@@ -128,14 +128,14 @@ void Session::pumpMessages() {
 
 void Session::progress(double wall) {
   double elapsed = wall - startWall_;
-  if (elapsed < 1 || wall - lastProgress_ < 1) return;
+  if (!plan_.progress || elapsed < 1 || wall - lastProgress_ < 1) return;
   lastProgress_ = wall;
-  char now[32], until[32];
+  char until[32];
+  double now = static_cast<double>(kernel.now()) / 1e12;
   double share = plan_.until > 0 ? 100.0 * static_cast<double>(kernel.now()) / static_cast<double>(plan_.until) : 100;
   bool console = _isatty(_fileno(stderr)) != 0;
-  std::fprintf(stderr, "cthost: %3.0f%%, %ss of %ss simulated%s", share,
-               formatSeconds(kernel.now(), 3, now), formatSeconds(plan_.until, 0, until),
-               console ? "\r" : "\n");
+  std::fprintf(stderr, "cthost: %3.0f%%, %.3fs of %ss simulated in %.0fs%s", share, now,
+               formatSeconds(plan_.until, 0, until), elapsed, console ? "\r" : "\n");
   std::fflush(stderr);
   progressShown_ = console;
 }

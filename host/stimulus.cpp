@@ -9,8 +9,8 @@ void sortChanges(std::vector<PinChange>& changes) {
 }
 
 ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop)
-    : pin_(pin), whole_(0), fraction_(0), carry_(0), high_(high), stop_(stop), rise_(start),
-      next_(start), isHigh_(false) {
+    : pin_(pin), whole_(0), fraction_(0), carry_(0x80000000u), high_(high), stop_(stop), rise_(start),
+      next_(start < stop ? start : TIME_NEVER), isHigh_(false) {
   double whole = std::floor(periodPs);
   double fraction = std::floor((periodPs - whole) * 4294967296.0 + 0.5);
   if (fraction >= 4294967296.0) {
@@ -21,7 +21,7 @@ ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, 
   fraction_ = static_cast<uint32_t>(fraction);
 }
 
-void ClockSource::apply(int64_t time, Kernel& kernel) {
+int64_t ClockSource::apply(int64_t time, Kernel& kernel) {
   if (!isHigh_) {
     kernel.drive(pin_, Level::HIGH);
     isHigh_ = true;
@@ -34,16 +34,19 @@ void ClockSource::apply(int64_t time, Kernel& kernel) {
     rise_ = addTime(rise_, whole_ + (carry_ < before ? 1 : 0));
     next_ = rise_;
   }
+  if (next_ >= stop_) next_ = TIME_NEVER;
+  return next_;
 }
 
-int64_t ChangeSource::next() {
+int64_t ChangeSource::first() {
   return at_ < changes_->size() ? (*changes_)[at_].time : TIME_NEVER;
 }
 
-void ChangeSource::apply(int64_t time, Kernel& kernel) {
+int64_t ChangeSource::apply(int64_t time, Kernel& kernel) {
   const std::vector<PinChange>& list = *changes_;
   while (at_ < list.size() && list[at_].time <= time) {
     kernel.drive(list[at_].pin, list[at_].level);
     ++at_;
   }
+  return first();
 }

@@ -20,25 +20,26 @@ struct PinChange {
 void sortChanges(std::vector<PinChange>& changes);
 
 // A clock on one pin: rising edges at start + k * period for k = 0, 1, ...,
-// each followed by a falling edge high picoseconds later, none at or after
-// stop. The period is whole picoseconds and a fraction in units of 2^-32 ps,
-// accumulated so that edges do not drift (1/3 ns periods stay on time).
+// rounded to the nearest picosecond, each followed by a falling edge high
+// picoseconds later; no edge at or after stop. The period is kept as whole
+// picoseconds and a fraction in units of 2^-32 ps, accumulated so that edges
+// do not drift (a 3 MHz clock's 3000000th edge falls on 1 s exactly).
 class ClockSource : public PinSource {
 public:
   // periodPs > high >= 1; periodPs >= 2.
   ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop);
-  int64_t next() override { return next_ < stop_ ? next_ : TIME_NEVER; }
-  void apply(int64_t time, Kernel& kernel) override;
+  int64_t first() override { return next_; }
+  int64_t apply(int64_t time, Kernel& kernel) override;
 
 private:
   int pin_;
   int64_t whole_;       // period, whole picoseconds
   uint32_t fraction_;   // and 2^-32 ps
-  uint32_t carry_;      // fraction accumulated so far
+  uint32_t carry_;      // fraction accumulated so far, from one half
   int64_t high_;
   int64_t stop_;
   int64_t rise_;        // the next (or current) rising edge
-  int64_t next_;
+  int64_t next_;       // the next edge, TIME_NEVER from stop on
   bool isHigh_;
 };
 
@@ -46,8 +47,8 @@ private:
 class ChangeSource : public PinSource {
 public:
   explicit ChangeSource(const std::vector<PinChange>* changes) : changes_(changes), at_(0) {}
-  int64_t next() override;
-  void apply(int64_t time, Kernel& kernel) override;
+  int64_t first() override;
+  int64_t apply(int64_t time, Kernel& kernel) override;
 
 private:
   const std::vector<PinChange>* changes_;

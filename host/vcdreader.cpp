@@ -292,7 +292,7 @@ bool VcdReader::body() {
       return fail(t, "unexpected " + t.str() + " among the value changes");
     } else if (c == 'b' || c == 'B' || c == 'r' || c == 'R' || c == 's' || c == 'S') {
       Token code;
-      if (!tokens_.next(code)) return failAtEnd("a vector value without its signal code");
+      if (!tokens_.next(code)) return fail(t, "a vector value without its signal code");
       if (pinsOfCode_.count(code.str()) && pinsOfCode_[code.str()] && (c == 'r' || c == 'R' || c == 's' || c == 'S'))
         return fail(t, "a real or string value for a signal mapped to a pin");
       if (t.length < 2) return fail(t, "a vector value without digits");

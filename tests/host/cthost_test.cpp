@@ -1,0 +1,221 @@
+// cthost.exe end to end, through the real ctimer.dll: the examples read what
+// the model must read for their signals, and each kind of bad input gives
+// one clear message and exit status 2.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string examples = HOST_EXAMPLES;
+
+struct Result {
+  DWORD status = 0xFFFFFFFF;
+  std::string out, err;
+};
+
+std::string directoryOfTests() {
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string directory(path, length);
+  return directory.substr(0, directory.find_last_of("\\/") + 1);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+HANDLE inheritableFile(const char* path) {
+  SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
+  return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs cthost.exe with the arguments (each quoted) and collects its output.
+Result cthost(const std::vector<std::string>& arguments) {
+  std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
+  for (const std::string& a : arguments) command += " \"" + a + "\"";
+  Result result;
+  HANDLE out = inheritableFile("cthost-test.out");
+  HANDLE err = inheritableFile("cthost-test.err");
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, 60000);
+    GetExitCodeProcess(process.hProcess, &result.status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
+  CloseHandle(out);
+  CloseHandle(err);
+  result.out = readFile("cthost-test.out");
+  result.err = readFile("cthost-test.err");
+  return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::stringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    result.push_back(line);
+  }
+  return result;
+}
+
+bool contains(const std::vector<std::string>& rows, const std::string& row) {
+  for (const std::string& r : rows)
+    if (r == row) return true;
+  return false;
+}
+
+}  // namespace
+
+// Each run's CSV holds these rows among its others; the last one ends it.
+TEST(Cthost, ExamplesReadWhatTheModelMust) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"1 kHz in FREQUENCY reads 1000 from 1 s on",
+       {examples + "frequency.txt"},
+       {"0.5,2,0,00000000.", "1,2,1000,00001000", "2,2,1000,00001000.", "3,2,1000,00001000"}},
+      {"TIME (secs) with a 1.5 s gate",
+       {examples + "gate-time.txt"},
+       {"0.5,0,250000,00.250000", "1.75,0,1500000,01.500000", "2.5,0,1500000,01.500000"}},
+      {"COUNT from a VCD",
+       {examples + "count-vcd.txt"},
+       {"0.1,3,10,00000010", "0.2,3,0,00000000", "0.6,3,40,00000040", "1,3,40,00000040"}},
+      {"the same VCD from the command line",
+       {"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--ce", "tb.en", "--rst", "tb.rst",
+        "--mode", "3", "--frame", "250ms"},
+       {"0.25,3,5,00000005", "1,3,40,00000040"}},
+      {"TIME (hms): 1 h 2 min 3.456 s",
+       {"--mode", "hms", "--until", "3723.456s", "--frame", "3723.456s"},
+       {"3723.456,1,10203456,1.02.03.456"}},
+      {"negative gate: CE high shuts it",
+       {"--mode", "count", "--gatepol", "1", "--clock", "1kHz", "--do", "at 0.5s ce low", "--until", "1s"},
+       // The edge at 0.5 s comes with the gate's opening, in one evaluate.
+       {"0.5,3,1,00000001", "1,3,501,00000501"}},
+      {"reset on a falling edge",
+       {"--mode", "count", "--rstedge", "falling", "--clock", "1kHz", "--do", "at 0.4s rst high",
+        "--do", "at 0.6s rst low", "--until", "1s", "--frame", "200ms"},
+       {"0.4,3,401,00000401", "0.6,3,0,00000000", "1,3,400,00000400"}},
+      {"the built-in demonstration through the four modes",
+       {},
+       {"0.75,3,250,00000250", "2.5,0,500000,00.500000", "4.75,1,1750,0.00.01.750",
+        "6,2,1000,00001000.", "8,3,1000,00001000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--csv");
+    arguments.push_back("cthost-test.csv");
+    DeleteFileA("cthost-test.csv");
+    Result r = cthost(arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << c.name;
+    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+    ASSERT_FALSE(rows.empty()) << c.name;
+    EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
+    for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
+    EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
+    EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
+  }
+}
+
+TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
+  writeFile("cthost-unknown.txt", "mode count\nclok 1kHz\n");
+  writeFile("cthost-time.txt", "clock 1kHz\nframe 10xs\n");
+  writeFile("cthost-order.txt", "at 2s ce low\nat 1s ce high\n");
+  writeFile("cthost-order.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
+                                "#0\n0!\n#20\n1!\n#10\n0!\n");
+  struct Case { std::vector<std::string> arguments; const char* message; };
+  const Case cases[] = {
+      {{"cthost-unknown.txt"}, "cthost: cthost-unknown.txt:2:1: unknown directive 'clok'"},
+      {{"cthost-time.txt"}, "cthost: cthost-time.txt:2:7: malformed time '10xs'"},
+      {{"cthost-order.txt"}, "cthost: cthost-order.txt:2:4: time 1s comes before 2s"},
+      {{"cthost-missing.txt"}, "cthost: cthost-missing.txt: cannot read: "},
+      {{"--vcd", examples + "counter.vcd", "--clk", "tb.clock"},
+       "counter.vcd: no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.en, tb.rst, tb.dut.clk)"},
+      {{"--vcd", "cthost-order.vcd", "--clk", "clk"}, "cthost: cthost-order.vcd:6:1: time stamp #10 goes back from #20"},
+      {{"--vcd", "cthost-missing.vcd", "--clk", "clk"}, "cthost: cthost-missing.vcd: cannot read: "},
+      {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
+       "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz:1"},
+      {{"--clk", "clk"}, "cthost: --clk, --ce, --rst: name VCD signals; give the VCD with --vcd FILE"},
+      {{"--frame", "1x"}, "cthost: --frame 1x: malformed time '1x'"},
+      {{"--mode", "abc"}, "cthost: --mode abc: expected a number or a mode"},
+      {{"--do", "at 1s ce lo"}, "cthost: --do 'at 1s ce lo':1:10: expected a level"},
+      {{"--frame", "1ps", "--until", "1s"}, "frame interval: the run of 1000000000000 frames is too long"},
+      {{"--bogus"}, "cthost: --bogus: unknown option"},
+      {{"--until"}, "cthost: --until: needs a value"},
+      {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
+      {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
+      {{"--csv", "no-such-directory\\x.csv"}, "cthost: no-such-directory\\x.csv: cannot create the CSV file"},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 2u) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.message;   // nothing of a run
+    EXPECT_EQ(r.err.find("cthost: "), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+  }
+}
+
+TEST(Cthost, HelpVersionAndFailedActions) {
+  Result help = cthost({"--help"});
+  EXPECT_EQ(help.status, 0u);
+  EXPECT_EQ(help.out.find("usage: cthost [SCENARIO] [options]"), 0u);
+  EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
+  Result version = cthost({"--version"});
+  EXPECT_EQ(version.status, 0u);
+  EXPECT_EQ(version.out.find("cthost "), 0u);
+
+  // A model without a panel: the run completes, the press cannot be made,
+  // and the status says so.
+  Result press = cthost({"--dll", "nullmodel.dll", "--do", "at 0.5s press mode", "-q"});
+  EXPECT_EQ(press.status, 1u) << press.err;
+  EXPECT_NE(press.out.find("summary: 10 frames"), std::string::npos) << press.out;
+  EXPECT_NE(press.err.find("--do 'at 0.5s press mode':1: cannot press mode: the model made no panel"),
+            std::string::npos)
+      << press.err;
+}
+
+TEST(Cthost, PanelPicture) {
+  DeleteFileA("cthost-panel.png");
+  Result r = cthost({examples + "gate-time.txt", "--panel", "cthost-panel.png", "-q"});
+  EXPECT_EQ(r.status, 0u) << r.err;
+  std::string png = readFile("cthost-panel.png");
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  auto big = [&](std::size_t at) {
+    return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+           (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+  };
+  unsigned width = static_cast<unsigned>(big(16)), height = static_cast<unsigned>(big(20));
+  // The client area is the panel's background, normal or double size.
+  EXPECT_TRUE((width == 284 && height == 160) || (width == 568 && height == 320)) << width << "x" << height;
+}

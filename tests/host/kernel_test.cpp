@@ -1,0 +1,239 @@
+// The kernel's ordering rules, with a model that records what it is called
+// with: call-backs before pin changes at one time, the pin changes of one
+// time in one evaluate with their edges, host events after them.
+#include "kernel.h"
+#include "stimulus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int64_t US = 1000000;   // picoseconds in a microsecond
+
+char levelChar(SimPin& pin) {
+  return pin.isHighLevel() ? 'H' : pin.isLowLevel() ? 'L' : 'U';
+}
+
+// A digital model that writes each call into a log: "t5 timer 0",
+// "t5 eval CLK H+ CE H RST L-" (+ rising, - falling at that event).
+class RecordingModel : public IDSIMMODEL {
+public:
+  explicit RecordingModel(Kernel* kernel) : kernel_(kernel) {}
+  std::vector<std::string> log;
+  std::vector<int64_t> askedTimes;   // currentTime during evaluate
+  int64_t rescheduleAfter = -1;      // timerEvent asks for time + this, when >= 0
+
+  int pinIsDigital(const char*) override { return 1; }
+  void attachCircuit(ISIMINSTANCE*, ISIMCIRCUIT*) override {}
+  void runControl(int) override {}
+  void actuatorChange(int, int, int) override {}
+  int reportData(double, TYPEDVALUE*) override { return 1; }
+  void evaluate(int64_t time, int) override {
+    std::string entry = "t" + std::to_string(time) + " eval";
+    for (int pin = 0; pin < PIN_COUNT; ++pin) {
+      SimPin& p = kernel_->pins[pin];
+      entry += std::string(" ") + pinName(pin) + " " + levelChar(p);
+      if (p.isRisingEdge()) entry += "+";
+      if (p.isFallingEdge()) entry += "-";
+    }
+    log.push_back(entry);
+    int64_t now = -1;
+    kernel_->currentTime(&now, -1);
+    askedTimes.push_back(now);
+  }
+  void timerEvent(int64_t time, int id) override {
+    log.push_back("t" + std::to_string(time) + " timer " + std::to_string(id));
+    if (rescheduleAfter >= 0) kernel_->scheduleCallback(time + rescheduleAfter, this, id + 1);
+  }
+  int auxQuery(int) override { return 0; }
+
+private:
+  Kernel* kernel_;
+};
+
+class RecordingHost : public HostEvents {
+public:
+  explicit RecordingHost(std::vector<std::string>* log) : log_(log) {}
+  void hostEvent(int64_t time, int kind, int tag) override {
+    static const char* const names[] = {"?", "?", "press", "frame", "picture"};
+    log_->push_back("t" + std::to_string(time) + " " + names[kind] + " " + std::to_string(tag));
+  }
+
+private:
+  std::vector<std::string>* log_;
+};
+
+struct Fixture {
+  Kernel kernel;
+  RecordingModel model{&kernel};
+  RecordingHost host{&model.log};
+  std::vector<PinChange> changes;
+  ChangeSource source{&changes};
+
+  Fixture() {
+    kernel.pins[PIN_CLK].level = Level::LOW;
+    kernel.pins[PIN_CE].level = Level::HIGH;
+    kernel.pins[PIN_RST].level = Level::LOW;
+    kernel.setModel(&model);
+    kernel.setHostEvents(&host);
+  }
+  void play(int64_t end) {
+    sortChanges(changes);
+    kernel.addSource(&source);
+    EXPECT_TRUE(kernel.run(end, 1000));
+  }
+};
+
+void expectLog(const std::vector<std::string>& log, const std::vector<std::string>& expected,
+               const char* name) {
+  EXPECT_EQ(log, expected) << name;
+}
+
+}  // namespace
+
+TEST(KernelOrder, SameTimeEvents) {
+  struct Case {
+    const char* name;
+    std::vector<PinChange> changes;
+    std::vector<int64_t> callbacks;
+    std::vector<std::string> expected;
+  };
+  const Level H = Level::HIGH, L = Level::LOW, U = Level::UNDEFINED;
+  const Case cases[] = {
+      {"a call-back goes before a pin change at its time",
+       {{5, PIN_CLK, H}},
+       {5},
+       {"t5 timer 0", "t5 eval CLK H+ CE H RST L"}},
+      {"changes of one time make one evaluate, each edge flagged",
+       {{5, PIN_CLK, H}, {5, PIN_CE, L}, {5, PIN_RST, H}},
+       {},
+       {"t5 eval CLK H+ CE L- RST H+"}},
+      {"the last level of a pin at one time stands; its edge from the level before",
+       {{5, PIN_CLK, H}, {5, PIN_CLK, L}, {7, PIN_CE, L}, {7, PIN_CE, H}, {7, PIN_CE, L}},
+       {},
+       {"t7 eval CLK L CE L- RST L"}},
+      {"a pin driven to its own level makes no event",
+       {{5, PIN_CE, H}, {6, PIN_CLK, L}},
+       {},
+       {}},
+      {"edges hold for their own event only",
+       {{5, PIN_CLK, H}, {6, PIN_RST, H}},
+       {},
+       {"t5 eval CLK H+ CE H RST L", "t6 eval CLK H CE H RST H+"}},
+      {"undefined: to high rises, to low falls, from a level to undefined neither",
+       {{5, PIN_CLK, U}, {6, PIN_CLK, H}, {7, PIN_CE, U}, {8, PIN_CE, L}},
+       {},
+       {"t5 eval CLK U CE H RST L", "t6 eval CLK H+ CE H RST L", "t7 eval CLK H CE U RST L",
+        "t8 eval CLK H CE L- RST L"}},
+      {"call-backs due at one time go in the order asked for",
+       {},
+       {9, 4, 9, 4},
+       {"t4 timer 1", "t4 timer 3", "t9 timer 0", "t9 timer 2"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.changes = c.changes;
+    for (std::size_t i = 0; i < c.callbacks.size(); ++i)
+      f.kernel.scheduleCallback(c.callbacks[i], &f.model, static_cast<int>(i));
+    f.play(100);
+    expectLog(f.model.log, c.expected, c.name);
+  }
+}
+
+TEST(KernelOrder, HostEventsFollowPinsByKind) {
+  Fixture f;
+  f.changes = {{10, PIN_CLK, Level::HIGH}};
+  f.kernel.post(10, Kernel::KIND_PICTURE, 1);
+  f.kernel.post(10, Kernel::KIND_FRAME, 2);
+  f.kernel.post(10, Kernel::KIND_PRESS, 3);
+  f.kernel.post(10, Kernel::KIND_FRAME, 4);
+  f.kernel.scheduleCallback(10, &f.model, 5);
+  f.play(10);
+  expectLog(f.model.log,
+            {"t10 timer 5", "t10 eval CLK H+ CE H RST L", "t10 press 3", "t10 frame 2", "t10 frame 4",
+             "t10 picture 1"},
+            "call-backs, pins, presses, frames, pictures");
+}
+
+TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
+  Fixture f;
+  f.changes = {{10, PIN_CLK, Level::HIGH}, {20, PIN_CLK, Level::LOW}, {21, PIN_CLK, Level::HIGH}};
+  f.model.rescheduleAfter = 0;   // each call-back asks for another at its own time...
+  f.kernel.scheduleCallback(20, &f.model, 0);
+  sortChanges(f.changes);
+  f.kernel.addSource(&f.source);
+  // ...so a budget ends the run before its end, and it goes on from there.
+  EXPECT_FALSE(f.kernel.run(20, 3));
+  f.model.rescheduleAfter = -1;
+  EXPECT_TRUE(f.kernel.run(20, 100));
+  EXPECT_EQ(f.kernel.now(), 20);
+  expectLog(f.model.log,
+            {"t10 eval CLK H+ CE H RST L", "t20 timer 0", "t20 timer 1", "t20 timer 2",
+             "t20 eval CLK L- CE H RST L"},
+            "events at the end time are run, later ones wait");
+  EXPECT_EQ(f.kernel.nextTime(), 21);
+
+  // A call-back asked for in the past is delivered at the current time.
+  f.kernel.scheduleCallback(3, &f.model, 7);
+  EXPECT_TRUE(f.kernel.run(30, 100));
+  EXPECT_EQ(f.model.log[5], "t20 timer 7");
+  EXPECT_EQ(f.kernel.now(), 30);
+  EXPECT_EQ(f.model.askedTimes, (std::vector<int64_t>{10, 20, 21}));
+  EXPECT_EQ(f.kernel.pinEvents(), 3u);
+  EXPECT_EQ(f.kernel.callbacks(), 4u);
+}
+
+// The times of a clock's edges, as a model sees them.
+class EdgeModel : public RecordingModel {
+public:
+  explicit EdgeModel(Kernel* kernel) : RecordingModel(kernel), kernel_(kernel) {}
+  std::vector<int64_t> rises, falls;
+  void evaluate(int64_t time, int) override {
+    if (kernel_->pins[PIN_CLK].isRisingEdge()) rises.push_back(time);
+    if (kernel_->pins[PIN_CLK].isFallingEdge()) falls.push_back(time);
+  }
+
+private:
+  Kernel* kernel_;
+};
+
+// A clock played alone up to end.
+struct ClockRun {
+  Kernel kernel;
+  EdgeModel model{&kernel};
+  ClockRun(ClockSource& clock, int64_t end) {
+    kernel.pins[PIN_CLK].level = Level::LOW;
+    kernel.setModel(&model);
+    kernel.addSource(&clock);
+    while (!kernel.run(end, 1u << 20)) {
+    }
+  }
+};
+
+TEST(Clock, EdgesFallOnTimeWithoutDrift) {
+  // 3 MHz: a period of 333333.33 ps.
+  ClockSource clock(PIN_CLK, 1e12 / 3e6, 166667, 0, TIME_NEVER);
+  ClockRun run(clock, 1000000000000LL);
+  const std::vector<int64_t>& rises = run.model.rises;
+  const std::vector<int64_t>& falls = run.model.falls;
+  ASSERT_EQ(rises.size(), 3000001u);
+  EXPECT_EQ(rises[1], 333333);
+  EXPECT_EQ(rises[2], 666667);
+  EXPECT_EQ(rises[3], 1000000);
+  EXPECT_EQ(rises[3000000], 1000000000000LL);
+  EXPECT_EQ(falls[0], 166667);
+  EXPECT_EQ(falls[1], 333333 + 166667);
+}
+
+TEST(Clock, StartAndStop) {
+  // 1 kHz, 25% duty, from 0.5 ms, no edge at or after 3.25 ms.
+  ClockSource clock(PIN_CLK, 1e9, 250000000, 500 * US, 3250 * US);
+  ClockRun run(clock, 10000 * US);
+  EXPECT_EQ(run.model.rises, (std::vector<int64_t>{500 * US, 1500 * US, 2500 * US}));
+  EXPECT_EQ(run.model.falls, (std::vector<int64_t>{750 * US, 1750 * US, 2750 * US}));
+  ClockSource never(PIN_CLK, 1e9, 500, 7, 7);
+  EXPECT_EQ(never.first(), TIME_NEVER);
+}

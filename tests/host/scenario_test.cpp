@@ -1,0 +1,174 @@
+// The scenario reader: what each statement stores, and a clear message with
+// line and column for each kind of fault.
+#include "scenarioreader.h"
+
+#include "kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const int64_t MS = 1000000000LL;
+const int64_t SEC = 1000000000000LL;
+
+Scenario read(const char* text, InputError& error, bool& ok) {
+  Scenario scenario;
+  ok = readScenarioText(text, "test.txt", scenario, error);
+  return scenario;
+}
+
+}  // namespace
+
+TEST(Scenario, Settings) {
+  InputError error;
+  bool ok;
+  Scenario s = read("# settings\n"
+                    "MODE frequency   # keywords in any case\r\n"
+                    "gatepol 1\n"
+                    "rstedge falling\n"
+                    "\n"
+                    "until 2.5s\n"
+                    "frame 100ms\n"
+                    "initial ce undefined\n"
+                    "initial rst 1\n",
+                    error, ok);
+  ASSERT_TRUE(ok) << error.text();
+  EXPECT_EQ(s.properties["MODE"], "2");
+  EXPECT_EQ(s.properties["GATEPOL"], "1");
+  EXPECT_EQ(s.properties["RSTEDGE"], "1");
+  EXPECT_EQ(s.until, 2500 * MS);
+  EXPECT_EQ(s.frame, 100 * MS);
+  EXPECT_EQ(s.initial[PIN_CLK], Level::LOW);
+  EXPECT_EQ(s.initial[PIN_CE], Level::UNDEFINED);
+  EXPECT_EQ(s.initial[PIN_RST], Level::HIGH);
+  s = read("mode -5\nmode 7", error, ok);   // the last one stands; any number is kept
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(s.properties["MODE"], "7");
+}
+
+TEST(Scenario, Clocks) {
+  struct Case { const char* text; double periodPs; double duty; int64_t start, stop; };
+  const Case cases[] = {
+      {"clock 1kHz", 1e9, 0.5, 0, TIME_NEVER},
+      {"clock period 250us duty 25% start 1ms stop 2s", 250e6, 0.25, MS, 2 * SEC},
+      {"clock 3MHz stop 1s duty 10", 1e12 / 3e6, 0.1, 0, SEC},
+  };
+  for (const Case& c : cases) {
+    InputError error;
+    bool ok;
+    Scenario s = read(c.text, error, ok);
+    ASSERT_TRUE(ok) << c.text << ": " << error.text();
+    EXPECT_TRUE(s.clock.given) << c.text;
+    EXPECT_DOUBLE_EQ(s.clock.periodPs, c.periodPs) << c.text;
+    EXPECT_DOUBLE_EQ(s.clock.duty, c.duty) << c.text;
+    EXPECT_EQ(s.clock.start, c.start) << c.text;
+    EXPECT_EQ(s.clock.stop, c.stop) << c.text;
+    EXPECT_EQ(s.clock.where, "test.txt:1") << c.text;
+    EXPECT_EQ(s.driver[PIN_CLK], "test.txt:1") << c.text;
+  }
+}
+
+TEST(Scenario, TimedStatements) {
+  InputError error;
+  bool ok;
+  Scenario s = read("at 0 ce low\n"
+                    "at 1s rst pulse\n"
+                    "at 1s ce pulse low 500ms\n"
+                    "at 1.2s clk x\n"
+                    "at 2s press mode\n"
+                    "at 2s picture \"panel at 2s.png\"\n",
+                    error, ok);
+  ASSERT_TRUE(ok) << error.text();
+  struct Change { int64_t time; int pin; Level level; };
+  const Change expected[] = {
+      {0, PIN_CE, Level::LOW},
+      {SEC, PIN_RST, Level::HIGH},          {SEC + 1000000, PIN_RST, Level::LOW},   // 1 us
+      {SEC, PIN_CE, Level::LOW},            {1500 * MS, PIN_CE, Level::HIGH},
+      {1200 * MS, PIN_CLK, Level::UNDEFINED},
+  };
+  ASSERT_EQ(s.changes.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(s.changes[i].time, expected[i].time) << i;
+    EXPECT_EQ(s.changes[i].pin, expected[i].pin) << i;
+    EXPECT_EQ(s.changes[i].level, expected[i].level) << i;
+  }
+  ASSERT_EQ(s.actions.size(), 2u);
+  EXPECT_EQ(s.actions[0].kind, Kernel::KIND_PRESS);
+  EXPECT_EQ(s.actions[0].button, BUTTON_MODE);
+  EXPECT_EQ(s.actions[0].where, "test.txt:5");
+  EXPECT_EQ(s.actions[1].kind, Kernel::KIND_PICTURE);
+  EXPECT_EQ(s.actions[1].file, "panel at 2s.png");
+  EXPECT_EQ(s.driver[PIN_CE], "test.txt:1");
+  EXPECT_EQ(s.driver[PIN_RST], "test.txt:2");
+}
+
+TEST(Scenario, VcdStatement) {
+  Scenario s;
+  s.directory = "examples/";
+  InputError error;
+  ASSERT_TRUE(readScenarioText("vcd wave.vcd clk tb.clk rst \"tb.reset n\"", "t.txt", s, error))
+      << error.text();
+  EXPECT_EQ(s.vcd.file, "examples/wave.vcd");
+  EXPECT_EQ(s.vcd.signals[PIN_CLK], "tb.clk");
+  EXPECT_EQ(s.vcd.signals[PIN_CE], "");
+  EXPECT_EQ(s.vcd.signals[PIN_RST], "tb.reset n");
+  Scenario absolute;
+  ASSERT_TRUE(readScenarioText("vcd /data/w.vcd ce en", "t.txt", absolute, error));
+  EXPECT_EQ(absolute.vcd.file, "/data/w.vcd");
+}
+
+TEST(Scenario, Faults) {
+  struct Case { const char* text; int line, column; const char* message; };
+  const Case cases[] = {
+      {"mode count\nclok 1kHz", 2, 1, "unknown directive 'clok'"},
+      {"frame 10xs", 1, 7, "malformed time '10xs'"},
+      {"until", 1, 6, "expected a time"},
+      {"frame 0", 1, 8, "at least 1ps"},
+      {"mode fast", 1, 6, "expected a number or a mode (secs, hms, frequency, count), not 'fast'"},
+      {"mode 2x", 1, 7, "unexpected 'x'"},
+      {"gatepol", 1, 8, "expected a number or a gate polarity"},
+      {"clock", 1, 6, "expected a frequency"},
+      {"clock 1kHz\n  clock 2kHz", 2, 3, "a second clock; the first is at test.txt:1"},
+      {"clock 1kHz duty 25% duty 50%", 1, 21, "expected duty, start or stop (each once), not 'duty'"},
+      {"clock 1kHz fast", 1, 12, "expected duty, start or stop"},
+      {"clock period 3ps duty 10%", 1, 7, "no whole picosecond"},
+      {"clock 1kHz start 2s stop 1s", 1, 7, "stops before it starts"},
+      {"clock period 1ps", 1, 7, "at least 2ps"},
+      {"at 2s ce low\n\nat 1s ce high", 3, 4,
+       "time 1s comes before 2s of the timed statement at test.txt:1; timed statements go in time order"},
+      {"at 1s ce lo", 1, 10, "expected a level (high, low, undefined, 1, 0, x, z), not 'lo'"},
+      {"at 1s gate low", 1, 7, "expected a pin, press or picture (clk, ce, rst), not 'gate'"},
+      {"at 1s press start", 1, 13, "expected a panel button (mode, reset, gatepol, rstedge)"},
+      {"at 1s rst pulse 0", 1, 18, "at least 1ps wide"},
+      {"at 1s picture", 1, 14, "expected a PNG file name"},
+      {"at 1s ce low now", 1, 14, "unexpected 'now'"},
+      {"initial clk", 1, 12, "expected a level"},
+      {"vcd", 1, 4, "expected a VCD file name"},
+      {"vcd w.vcd", 1, 10, "maps no signal"},
+      {"vcd w.vcd clk a clk b", 1, 17, "a second signal for CLK"},
+      {"at 1s ce low # \"quoted # is no comment\"\nat 2s ce \"low # x\"", 2, 10, "expected a level"},
+      {"at 1s ce low\x01", 1, 13, "unexpected"},
+  };
+  for (const Case& c : cases) {
+    InputError error;
+    bool ok;
+    read(c.text, error, ok);
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_EQ(error.file, "test.txt") << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.column, c.column) << c.text << ": " << error.message;
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << c.text << ": " << error.message;
+  }
+}
+
+TEST(Scenario, FileFaults) {
+  Scenario s;
+  InputError error;
+  EXPECT_FALSE(readScenarioFile("no-such-scenario.txt", s, error));
+  EXPECT_EQ(error.text().find("no-such-scenario.txt: cannot read: "), 0u) << error.text();
+  std::string withNul("mode 2\nat 1s\0 ce low\n", 21);
+  EXPECT_FALSE(readScenarioText(withNul, "bin.txt", s, error));
+  EXPECT_EQ(error.text(), "bin.txt:2:6: a NUL byte: this is no text file");
+}

@@ -1,0 +1,145 @@
+// The VCD reader on dumps in the forms that simulators write, and a clear
+// message for each kind of bad dump.
+#include "vcdreader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Expected { int64_t time; int pin; Level level; };
+
+void expectChanges(const VcdStimulus& v, std::initializer_list<Expected> expected, const char* name) {
+  ASSERT_EQ(v.changes.size(), expected.size()) << name;
+  std::size_t i = 0;
+  for (const Expected& e : expected) {
+    EXPECT_EQ(v.changes[i].time, e.time) << name << " change " << i;
+    EXPECT_EQ(v.changes[i].pin, e.pin) << name << " change " << i;
+    EXPECT_EQ(v.changes[i].level, e.level) << name << " change " << i;
+    ++i;
+  }
+}
+
+const Level L = Level::LOW, H = Level::HIGH, U = Level::UNDEFINED;
+
+}  // namespace
+
+// As an event-driven Verilog simulator writes it: date, version, nested
+// scopes, a vector, $dumpvars at #0, one-character codes including '"'.
+TEST(Vcd, NestedScopesAndVectors) {
+  const char* text =
+      "$date Mon Jan 6 2025 $end\n$version Icarus Verilog $end\n$timescale 1ns $end\n"
+      "$scope module tb $end\n"
+      "$var wire 1 ! clk $end\n$var reg 1 \" en $end\n$var reg 8 # count [7:0] $end\n"
+      "$scope module dut $end\n$var wire 1 $ clk $end\n$upscope $end\n"
+      "$upscope $end\n$enddefinitions $end\n"
+      "#0\n$dumpvars\n0!\n1\"\nbx #\nx$\n$end\n"
+      "#5\n1!\nb1 #\n#10\n0!\nb10 #\n0\"\n#10\n1\"\n#15\n1!\n";
+  const std::string signals[PIN_COUNT] = {"tb.clk", "en", ""};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcdText(text, "w.vcd", signals, v, error)) << error.text();
+  EXPECT_EQ(v.initial[PIN_CLK], L);
+  EXPECT_EQ(v.initial[PIN_CE], H);
+  EXPECT_FALSE(v.mapped[PIN_RST]);
+  // A time stamp may repeat; the last value of a pin at a time stands later.
+  expectChanges(v, {{5000, PIN_CLK, H}, {10000, PIN_CLK, L}, {10000, PIN_CE, L},
+                    {10000, PIN_CE, H}, {15000, PIN_CLK, H}},
+                "nested");
+  EXPECT_EQ(v.end, 15000);
+}
+
+// As a VHDL simulator writes std_logic: 1 fs units, nine-valued scalars, no
+// value at 0 for some signals.
+TEST(Vcd, FemtosecondsAndNineValuedLogic) {
+  const char* text =
+      "$timescale\n  1 fs\n$end\n$scope module top $end\n"
+      "$var reg 1 n1 clk $end\n$var reg 1 n2 ce $end\n$var reg 1 n3 rst $end\n"
+      "$upscope $end\n$enddefinitions $end\n"
+      "#0\nUn1\nHn2\n#1499\nLn2\n#2000000\n1n1\nZn2\nWn3\n#3000400\n-n1\nhn3\n";
+  const std::string signals[PIN_COUNT] = {"clk", "top.ce", "rst"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcdText(text, "g.vcd", signals, v, error)) << error.text();
+  EXPECT_EQ(v.initial[PIN_CLK], U);
+  EXPECT_EQ(v.initial[PIN_CE], H);
+  EXPECT_EQ(v.initial[PIN_RST], U);   // no value at 0
+  expectChanges(v, {{1, PIN_CE, L}, {2000, PIN_CLK, H}, {2000, PIN_CE, U}, {2000, PIN_RST, U},
+                    {3000, PIN_CLK, U}, {3000, PIN_RST, H}},
+                "nine-valued");   // 1499 fs and 3000400 fs round to 1 ps and 3000 ps
+}
+
+// As a cycle-based simulator writes it: a TOP scope around the design,
+// multi-character codes, values before the first time stamp, 10 ps units.
+TEST(Vcd, OuterScopeAndLongCodes) {
+  const char* text =
+      "$version Generated $end\n$timescale 10ps $end\n"
+      "$scope module TOP $end\n$var wire 1 #( clk $end\n"
+      "$scope module counter $end\n$var wire 1 #( clk $end\n$var wire 1 ${ rst_n $end\n"
+      "$var wire 32 %a total [31:0] $end\n$upscope $end\n$upscope $end\n"
+      "$enddefinitions $end\n"
+      "1${\n0#(\nb00000000000000000000000000000000 %a\n"
+      "#1\n1#(\n#2\n0#(\n0${\nr0.5 %a\n";
+  // The same code under two names is one signal, so "clk" is not ambiguous.
+  const std::string signals[PIN_COUNT] = {"clk", "", "counter.rst_n"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcdText(text, "v.vcd", signals, v, error)) << error.text();
+  EXPECT_EQ(v.initial[PIN_CLK], L);
+  EXPECT_EQ(v.initial[PIN_RST], H);
+  expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
+}
+
+TEST(Vcd, Faults) {
+  const char* head = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
+                     "$var wire 4 # bus $end $scope module a $end $var wire 1 % x $end $upscope $end "
+                     "$scope module b $end $var wire 1 & x $end $upscope $end $upscope $end "
+                     "$enddefinitions $end\n";
+  struct Case { std::string text; const char* signal; int line, column; const char* message; };
+  const Case cases[] = {
+      {head, "tb.clock", 0, 0, "no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.a.x, tb.b.x)"},
+      {head, "x", 0, 0, "signal 'x' for CLK is ambiguous: tb.a.x, tb.b.x; name it with its scope"},
+      {head, "bus", 0, 0, "signal 'tb.bus' for CLK is 4 bits wide; a pin takes a 1-bit signal"},
+      {head, "lk", 0, 0, "no signal 'lk'"},   // a tail is a whole name, not part of one
+      {std::string(head) + "#10\n1!\n#5\n0!\n", "clk", 4, 1, "time stamp #5 goes back from #10"},
+      {std::string(head) + "#1x\n", "clk", 2, 1, "malformed time stamp '#1x'"},
+      {std::string(head) + "#\n", "clk", 2, 1, "malformed time stamp '#'"},
+      {std::string(head) + "#99999999999999999999\n", "clk", 2, 1, "malformed time stamp"},
+      {std::string(head) + "#9300000000000\n", "clk", 2, 1, "beyond the simulation's time range"},
+      {std::string(head) + "#1\n1?\n", "clk", 3, 1, "a value for the undeclared signal code '?'"},
+      {std::string(head) + "#1\n2!\n", "clk", 3, 1, "expected a value change, a time stamp or $dumpvars, not '2!'"},
+      {std::string(head) + "#1\nb1\n", "clk", 3, 1, "a vector value without its signal code"},
+      {std::string(head) + "#1\nb2 !\n", "clk", 3, 1, "malformed value '2' for a signal mapped to a pin"},
+      {std::string(head) + "#1\nr1.5 !\n", "clk", 3, 1, "a real or string value"},
+      {std::string(head) + "$scope module c $end\n", "clk", 2, 1, "unexpected $scope among the value changes"},
+      {std::string(head) + "$comment open\n", "clk", 2, 1, "$comment has no $end"},
+      {"$timescale 1us $end $var wire 1 ! clk $end\n", "clk", 2, 1, "the VCD header has no $enddefinitions"},
+      {"$timescale 3ns $end", "clk", 1, 1, "malformed $timescale '3ns'"},
+      {"$timescale 1 ns", "clk", 1, 1, "$timescale has no $end"},
+      {"$var wire 1 ! $end", "clk", 1, 1, "malformed $var (expected $var TYPE WIDTH CODE NAME $end)"},
+      {"$var wire one ! clk $end", "clk", 1, 11, "malformed $var width 'one'"},
+      {"$var wire 1 ! clk\n$var wire 1 # ce $end", "clk", 2, 1, "$var has no $end before $var"},
+      {"$scope module $end", "clk", 1, 1, "malformed $scope"},
+      {"$upscope $end", "clk", 1, 1, "$upscope without an open $scope"},
+      {"module tb; endmodule", "clk", 1, 1, "expected a VCD declaration ($timescale, $scope, $var, $enddefinitions), not 'module'"},
+  };
+  for (const Case& c : cases) {
+    const std::string signals[PIN_COUNT] = {c.signal, "", ""};
+    VcdStimulus v;
+    InputError error;
+    EXPECT_FALSE(readVcdText(c.text, "w.vcd", signals, v, error)) << c.message;
+    EXPECT_EQ(error.file, "w.vcd") << c.message;
+    EXPECT_EQ(error.line, c.line) << c.message << ": " << error.text();
+    EXPECT_EQ(error.column, c.column) << c.message << ": " << error.text();
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.text();
+  }
+}
+
+TEST(Vcd, MissingFile) {
+  const std::string signals[PIN_COUNT] = {"clk", "", ""};
+  VcdStimulus v;
+  InputError error;
+  EXPECT_FALSE(readVcdFile("no-such.vcd", signals, v, error));
+  EXPECT_EQ(error.text().find("no-such.vcd: cannot read: "), 0u) << error.text();
+}
