@@ -10,6 +10,9 @@ namespace {
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
   for (const OptionStatement& s : options.statements) {
+    // Each option is a scenario of its own line: time order is asked within
+    // a file only, and the changes are sorted anyway.
+    scenario.lastAt = 0;
     if (!readStatement(s.text.c_str(), s.option, 1, scenario, error)) {
       if (!s.fromDo) {
         // The option stands for the statement; its column would mislead.
@@ -115,6 +118,8 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   }
 
   sortChanges(plan.changes);
+  std::stable_sort(plan.actions.begin(), plan.actions.end(),
+                   [](const PanelAction& a, const PanelAction& b) { return a.time < b.time; });
   for (const PanelAction& action : plan.actions)
     if (action.time > plan.until)
       plan.warnings.push_back(action.where + ": comes after the end of the run; not done");

@@ -21,7 +21,7 @@ struct RunPlan {
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;                  // sorted by time
-  std::vector<PanelAction> actions;                // sorted by time
+  std::vector<PanelAction> actions;                // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;
   std::string panel;

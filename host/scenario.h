@@ -51,7 +51,7 @@ struct Scenario {
   // open in the positive polarity), RST low, unless given.
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;     // timed level changes, in statement order
-  std::vector<PanelAction> actions;   // in time order
+  std::vector<PanelAction> actions;   // in statement order
   VcdSpec vcd;
   std::string driver[PIN_COUNT];      // "FILE:LINE" of the first statement driving each pin
 
