@@ -45,8 +45,8 @@ int runPlan(const RunPlan& plan) {
   uint64_t events = f.pinEvents + f.callbacks;
   char simulated[32];
   double rate = f.wallSeconds > 0 ? static_cast<double>(events) / f.wallSeconds : 0;
-  std::printf("summary: %llu frames, %llu events (%llu pin events, %llu call-backs), %ss simulated "
-              "in %.3fs, %.3g events/s\n",
+  std::printf("summary: frames %llu, events %llu (pin %llu, call-back %llu), simulated %ss, "
+              "wall %.3fs, %.3g events/s\n",
               static_cast<unsigned long long>(f.frames), static_cast<unsigned long long>(events),
               static_cast<unsigned long long>(f.pinEvents), static_cast<unsigned long long>(f.callbacks),
               formatSeconds(f.simulated, 0, simulated), f.wallSeconds, rate);

@@ -201,6 +201,8 @@ bool VcdReader::header() {
       if (!skipSection(t)) return false;
     } else if (t.is("$var")) {
       if (!var(t)) return false;
+    } else if (t.is("$dumpvars") || t.is("$dumpon") || t.is("$dumpoff") || t.is("$dumpall")) {
+      return fail(t, t.str() + " before $enddefinitions");
     } else if (t.text[0] == '$' && t.length > 1 && !t.is("$end")) {
       // $comment, $date, $version and other declarations carry nothing we use.
       if (!skipSection(t)) return false;

@@ -198,7 +198,7 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   // and the status says so.
   Result press = cthost({"--dll", "nullmodel.dll", "--do", "at 0.5s press mode", "-q"});
   EXPECT_EQ(press.status, 1u) << press.err;
-  EXPECT_NE(press.out.find("summary: 10 frames"), std::string::npos) << press.out;
+  EXPECT_NE(press.out.find("summary: frames 10,"), std::string::npos) << press.out;
   EXPECT_NE(press.err.find("--do 'at 0.5s press mode':1: cannot press mode: the model made no panel"),
             std::string::npos)
       << press.err;

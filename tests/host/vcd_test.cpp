@@ -122,6 +122,7 @@ TEST(Vcd, Faults) {
       {"$var wire 1 ! clk\n$var wire 1 # ce $end", "clk", 2, 1, "$var has no $end before $var"},
       {"$scope module $end", "clk", 1, 1, "malformed $scope"},
       {"$upscope $end", "clk", 1, 1, "$upscope without an open $scope"},
+      {"$var wire 1 ! clk $end $dumpvars 1! $end", "clk", 1, 24, "$dumpvars before $enddefinitions"},
       {"module tb; endmodule", "clk", 1, 1, "expected a VCD declaration ($timescale, $scope, $var, $enddefinitions), not 'module'"},
   };
   for (const Case& c : cases) {
