@@ -204,6 +204,20 @@ TEST(Cthost, HelpVersionAndFailedActions) {
       << press.err;
 }
 
+// Live, simulation time follows the wall clock with the panel shown.
+TEST(Cthost, LiveRunsAtWallClockPace) {
+  DWORD start = GetTickCount();
+  Result r = cthost({"--live", "--mode", "secs", "--until", "400ms", "--frame", "100ms",
+                     "--csv", "cthost-live.csv"});
+  DWORD elapsed = GetTickCount() - start;
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_GE(elapsed, 400u);
+  std::vector<std::string> rows = lines(readFile("cthost-live.csv"));
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1], "0.1,0,100000,00.100000");
+  EXPECT_EQ(rows[4], "0.4,0,400000,00.400000");
+}
+
 TEST(Cthost, PanelPicture) {
   DeleteFileA("cthost-panel.png");
   Result r = cthost({examples + "gate-time.txt", "--panel", "cthost-panel.png", "-q"});
