@@ -7,6 +7,8 @@
 #include "runplan.h"
 #include "session.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <new>
 
@@ -19,6 +21,20 @@ namespace {
 int badInput(const std::string& message) {
   std::fprintf(stderr, "cthost: %s\n", message.c_str());
   return 2;
+}
+
+// The per-user panel size that the model reads when its first panel is
+// bound: HKEY_CURRENT_USER\Software\Tessavon\CT, "windowScale", REG_DWORD.
+bool storeWindowSize(int size) {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS)
+    return false;
+  DWORD value = static_cast<DWORD>(size);
+  bool stored = RegSetValueExA(key, "windowScale", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                               sizeof value) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return stored;
 }
 
 int runPlan(const RunPlan& plan) {
@@ -81,6 +97,10 @@ int main(int argc, char** argv) {
     }
     RunPlan plan;
     if (!buildPlan(options, plan, error)) return badInput(error.text());
+    if (options.windowSize >= 0 && !storeWindowSize(options.windowSize)) {
+      std::fprintf(stderr, "cthost: the window size could not be stored\n");
+      return 1;
+    }
     return runPlan(plan);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "cthost: out of memory\n");

@@ -11,7 +11,7 @@ struct ValueOption { const char* name; const char* statement; };
 const ValueOption valueOptions[] = {
     {"--dll", nullptr},        {"--vcd", nullptr},          {"--clk", nullptr},
     {"--ce", nullptr},         {"--rst", nullptr},          {"--csv", nullptr},
-    {"--panel", nullptr},      {"--do", nullptr},           {"--clock", "clock"},
+    {"--panel", nullptr},      {"--do", nullptr},           {"--window-size", nullptr},           {"--clock", "clock"},
     {"--mode", "mode"},        {"--gatepol", "gatepol"},    {"--rstedge", "rstedge"},
     {"--frame", "frame"},      {"--until", "until"},
 };
@@ -98,6 +98,15 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       options.csv = value;
     } else if (name == "--panel") {
       options.panel = value;
+    } else if (name == "--window-size") {
+      const char* sizes[] = {"auto", "x1", "x2"};
+      options.windowSize = -1;
+      for (int size = 0; size < 3; ++size)
+        if (value == sizes[size]) options.windowSize = size;
+      if (options.windowSize < 0) {
+        error = InputError{argument, 0, 0, "the window size is auto, x1 or x2"};
+        return false;
+      }
     }
   }
   return true;
@@ -131,6 +140,8 @@ const char* helpText() {
       "  --rst SIGNAL        the VCD signal for RST\n"
       "  --csv FILE          also write the frames as CSV: time_s,mode,reading,display\n"
       "  --panel FILE.png    a picture of the panel at the end of the run\n"
+      "  --window-size SIZE  auto, x1 or x2: stores the user's panel size (as the\n"
+      "                      panel's context menu does) before the model loads\n"
       "  --live              show the panel and run at wall-clock pace; its buttons\n"
       "                      work\n"
       "  -q, --quiet         no table, only the summary\n"
