@@ -12,6 +12,9 @@ ModelDll& modelDll() {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The tests own the Wine prefix's user settings: the panel size starts as
+  // never chosen ("Auto").
+  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT");
   if (!modelDll().load()) {
     std::fprintf(stderr, "cannot load ctimer.dll and its four exports\n");
     return 1;
