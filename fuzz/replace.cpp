@@ -61,6 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t at = findmodel(parts[0], parts[1], 0, false);
   FUZZ_CHECK(at == std::string::npos ? found == nullptr : found == source.text() + at);
 
+  // The same on a text long enough to be searched in two halves, with the
+  // pattern across its middle or at its end.
+  std::string repeated = parts[0];
+  while (!parts[0].empty() && repeated.size() < 700) repeated += parts[0];
+  if (flags & 4)
+    repeated.insert(repeated.size() / 2 - repeated.size() % 7, parts[1]);
+  else
+    repeated += parts[1];
+  FuzzText longer(reinterpret_cast<const std::uint8_t*>(repeated.data()), repeated.size());
+  found = findnocase(longer.text(), pattern.text());
+  at = findmodel(repeated, parts[1], 0, false);
+  FUZZ_CHECK(at == std::string::npos ? found == nullptr : found == longer.text() + at);
+
   const std::string expected = replacemodel(parts[0], parts[1], repl ? parts[2] : "", exact, limit);
 
   // Into a separate buffer of exactly size + 1 bytes.

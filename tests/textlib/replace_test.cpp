@@ -60,6 +60,34 @@ TEST(FindNoCase, AgreesWithAPlainSearch) {
   }
 }
 
+// Long texts are searched in their two halves side by side: the first
+// occurrence wins wherever the other lies, also one that straddles the middle.
+TEST(FindNoCase, LongTexts) {
+  const size_t length = 1000, half = length / 2;
+  struct Case {
+    std::vector<size_t> at;  // where the pattern is placed
+    int expect;              // -1 for none
+  };
+  const Case cases[] = {
+      {{}, -1},
+      {{10}, 10},
+      {{half - 3}, static_cast<int>(half - 3)},  // straddles the middle
+      {{half}, static_cast<int>(half)},
+      {{half + 5, 20}, 20},                      // one in each half: the first
+      {{half - 1, half + 100}, static_cast<int>(half - 1)},
+      {{length - 6}, static_cast<int>(length - 6)},  // at the very end
+      {{0, length - 6}, 0},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (size_t i = 0; i < length; i++) text += "abcdefghijklmnopqrstuvwxy"[i * 7 % 25];
+    for (size_t at : c.at) text.replace(at, 6, "QuZzIe");
+    const char* found = findnocase(text.c_str(), "qUzZiE");
+    const int got = found ? static_cast<int>(found - text.c_str()) : -1;
+    EXPECT_EQ(got, c.expect) << "first placed at " << (c.at.empty() ? 0 : c.at[0]);
+  }
+}
+
 struct ReplaceCase {
   const char* source;
   const char* pattern;
