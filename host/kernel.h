@@ -22,6 +22,7 @@
 #define KERNEL_H
 
 #include "ctimer.h"
+#include "eventkinds.h"
 #include "eventqueue.h"
 #include "simpin.h"
 #include "simtime.h"
@@ -48,11 +49,9 @@ public:
   virtual void hostEvent(int64_t time, int kind, int tag) = 0;
 };
 
-class Kernel : public ISIMCIRCUIT {
+// The event kinds are the kernel's own: Kernel::KIND_PRESS and so on.
+class Kernel : public ISIMCIRCUIT, public EventKinds {
 public:
-  // Event kinds, in their order at one time.
-  enum { KIND_CALLBACK = 0, KIND_PINS = 1, KIND_PRESS = 2, KIND_FRAME = 3, KIND_PICTURE = 4 };
-
   Kernel();
 
   SimPin pins[PIN_COUNT];   // CLK, CE, RST

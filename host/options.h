@@ -3,7 +3,7 @@
 #define OPTIONS_H
 
 #include "inputerror.h"
-#include "simpin.h"
+#include "pinlevel.h"
 
 #include <string>
 #include <vector>

@@ -4,9 +4,10 @@
 #ifndef SCENARIO_H
 #define SCENARIO_H
 
-#include "simpin.h"
+#include "eventkinds.h"
+#include "pinchange.h"
+#include "pinlevel.h"
 #include "simtime.h"
-#include "stimulus.h"
 
 #include <map>
 #include <string>
@@ -28,7 +29,7 @@ enum { BUTTON_RSTEDGE = 1, BUTTON_GATEPOL = 2, BUTTON_RESET = 3, BUTTON_MODE = 6
 // A panel button press or a panel picture at a time.
 struct PanelAction {
   int64_t time;
-  int kind;            // Kernel::KIND_PRESS or Kernel::KIND_PICTURE
+  int kind;            // EventKinds::KIND_PRESS or EventKinds::KIND_PICTURE
   int button;          // PRESS: the button's child id
   std::string file;    // PICTURE: the PNG to write
   std::string where;   // "FILE:LINE" of the statement

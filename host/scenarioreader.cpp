@@ -1,7 +1,6 @@
 #include "scenarioreader.h"
 
 #include "asciichar.h"
-#include "kernel.h"
 #include "textscan.h"
 #include "timetext.h"
 
@@ -229,13 +228,13 @@ bool readTimed(Statement& s, Scenario& scenario) {
   if (s.keyword("press")) {
     int button;
     if (!s.oneOf(buttonNames, "a panel button", &button)) return false;
-    scenario.actions.push_back(PanelAction{time, Kernel::KIND_PRESS, button, std::string(), s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PRESS, button, std::string(), s.where()});
     return s.end();
   }
   if (s.keyword("picture")) {
     std::string file;
     if (!s.word(file, "a PNG file name")) return false;
-    scenario.actions.push_back(PanelAction{time, Kernel::KIND_PICTURE, 0, file, s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PICTURE, 0, file, s.where()});
     return s.end();
   }
   int pin;

@@ -17,6 +17,7 @@
 #include "runplan.h"
 #include "schempart.h"
 #include "siminstance.h"
+#include "stimulus.h"
 
 #include <memory>
 #include <string>

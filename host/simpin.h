@@ -4,14 +4,7 @@
 #define SIMPIN_H
 
 #include "hostapi.h"
-
-enum class Level : unsigned char { LOW, HIGH, UNDEFINED };
-
-// The pins the kernel drives, by index.
-enum { PIN_CLK = 0, PIN_CE = 1, PIN_RST = 2, PIN_COUNT = 3 };
-
-// "CLK", "CE", "RST" for the indices above; null for others.
-const char* pinName(int pin);
+#include "pinlevel.h"
 
 class SimPin : public ISIMPIN {
 public:

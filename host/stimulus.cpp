@@ -1,12 +1,6 @@
 #include "stimulus.h"
 
-#include <algorithm>
 #include <cmath>
-
-void sortChanges(std::vector<PinChange>& changes) {
-  std::stable_sort(changes.begin(), changes.end(),
-                   [](const PinChange& a, const PinChange& b) { return a.time < b.time; });
-}
 
 ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop)
     : pin_(pin), whole_(0), fraction_(0), carry_(0x80000000u), high_(high), stop_(stop), rise_(start),

@@ -4,20 +4,10 @@
 #define STIMULUS_H
 
 #include "kernel.h"
+#include "pinchange.h"
 
 #include <cstdint>
 #include <vector>
-
-// One level change of one pin.
-struct PinChange {
-  int64_t time;   // ps
-  int pin;        // PIN_CLK, PIN_CE, PIN_RST
-  Level level;
-};
-
-// Sorts changes by time, keeping the given order among changes at one time
-// (the last of them for a pin stands).
-void sortChanges(std::vector<PinChange>& changes);
 
 // A clock on one pin: rising edges at start + k * period for k = 0, 1, ...,
 // rounded to the nearest picosecond, each followed by a falling edge high

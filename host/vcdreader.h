@@ -19,7 +19,7 @@
 #define VCDREADER_H
 
 #include "inputerror.h"
-#include "stimulus.h"
+#include "pinchange.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "simpin.h"
+#include "pinlevel.h"
 
 const char* pinName(int pin) {
   static const char* const names[PIN_COUNT] = {"CLK", "CE", "RST"};
