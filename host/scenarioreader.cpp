@@ -59,18 +59,23 @@ public:
     return false;
   }
 
-  // The token at the cursor, for messages ("end of line" when none).
-  std::string token() {
-    skipspace(&p);
-    const char* end = p;
+  // The token after white space at the cursor, for messages ("end of
+  // line" when none). The cursor stays where it is: callers pass it to fail
+  // in the same call, and a call's arguments are evaluated in no fixed order.
+  std::string token() const {
+    const char* start = p;
+    skipspace(&start);
+    const char* end = start;
     while (*end && !asciispace(static_cast<unsigned char>(*end))) end++;
-    return end == p ? std::string("end of line") : "'" + std::string(p, end) + "'";
+    return end == start ? std::string("end of line") : "'" + std::string(start, end) + "'";
   }
 
   bool keyword(const char* word) { return scankeyword(&p, word) != 0; }
 
-  // One of names; on failure the message says what was expected.
+  // One of names; on failure the message says what was expected, at the
+  // token after white space.
   bool oneOf(const Named* names, const char* what, int* value) {
+    skipspace(&p);
     for (const Named* n = names; n->word; ++n)
       if (keyword(n->word)) {
         *value = n->value;
@@ -250,7 +255,9 @@ bool readTimed(Statement& s, Scenario& scenario) {
       if (!s.time(&width)) return false;
       if (width == 0) return s.fail(s.p, "a pulse must be at least 1ps wide");
     }
-    int64_t back = addTime(time, width);
+    if (width >= TIME_NEVER - time)
+      return s.fail(at, "the pulse ends beyond the simulation's time range (at most about 9223372s)");
+    int64_t back = time + width;
     scenario.changes.push_back(PinChange{time, pin, level});
     scenario.changes.push_back(PinChange{back, pin, level == Level::HIGH ? Level::LOW : Level::HIGH});
     return s.end();

@@ -104,6 +104,10 @@ int readFrequency(const char** cursor, double* hertz, std::string& why) {
     why = "frequency '" + tokenAt(*cursor) + "' must be above 0 and at most 500GHz";
     return 0;
   }
+  if (!(1e12 / value < 9223372036854775807.0)) {
+    why = "frequency '" + tokenAt(*cursor) + "' is too low: its period is out of range (at most about 9223372s)";
+    return 0;
+  }
   *hertz = value;
   *cursor = p;
   return 1;
@@ -118,11 +122,13 @@ int readPercent(const char** cursor, double* fraction, std::string& why) {
     return 0;
   }
   skipspace(cursor);
-  if (!(value > 0 && value < 100)) {
+  // Judged as the fraction, which a tiny percentage (1e-322) leaves at 0.
+  double share = value / 100;
+  if (!(share > 0 && share < 1)) {
     why = "percentage '" + tokenAt(*cursor) + "' must lie between 0% and 100%";
     return 0;
   }
-  *fraction = value / 100;
+  *fraction = share;
   *cursor = p;
   return 1;
 }

@@ -20,7 +20,8 @@
 int readTime(const char** cursor, int64_t* ps, std::string& why);
 
 // A frequency above 0 with "Hz" in any case, an SI letter, both or neither
-// ("1kHz", "1k", "1000"); its period must be at least 2 ps. Stores hertz.
+// ("1kHz", "1k", "1000"); its period must be at least 2 ps and, as a time,
+// in range (below about 9223372 s, so above about 0.11 uHz). Stores hertz.
 int readFrequency(const char** cursor, double* hertz, std::string& why);
 
 // A percentage strictly between 0 and 100, the '%' sign optional ("25%",

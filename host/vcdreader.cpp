@@ -1,6 +1,7 @@
 #include "vcdreader.h"
 
 #include "asciichar.h"
+#include "simtime.h"
 #include "textscan.h"
 
 #include <cstring>
@@ -50,8 +51,17 @@ private:
   const char* lineStart_;
 };
 
+// The scopes of the header form a tree, kept as a list of every scope
+// opened with the index of its parent (-1 at the top); a $var names its
+// scope, so that deep nesting costs no more than the text that makes it.
+struct Scope {
+  std::string name;
+  int parent;
+};
+
 struct Var {
-  std::string path;
+  int scope;               // the innermost open scope, -1 for none
+  std::string reference;   // the name in the $var
   int width;
   std::string code;
 };
@@ -106,6 +116,8 @@ private:
   bool skipSection(const Token& keyword);
   bool timescale(const Token& keyword);
   bool var(const Token& keyword);
+  std::string pathOf(const Var& v) const;
+  bool isNamed(const Var& v, const std::string& name) const;
   bool resolve(const std::string signals[PIN_COUNT]);
   bool body();
   bool change(const Token& at, const Token& code, char value);
@@ -114,7 +126,8 @@ private:
   const std::string& file_;
   VcdStimulus& stimulus_;
   InputError& error_;
-  std::vector<std::string> scopes_;
+  std::vector<Scope> scopes_;
+  int open_ = -1;   // the innermost open scope, -1 for none
   std::vector<Var> vars_;
   std::unordered_map<std::string, int> pinsOfCode_;   // declared codes: a mask of the pins they drive
   uint64_t scaleNumerator_, scaleDenominator_;        // picoseconds per tick
@@ -137,20 +150,24 @@ bool VcdReader::timescale(const Token& keyword) {
     if (t.is("$end")) break;
     text += t.str();
   }
-  const char* p = text.c_str();
-  int number;
+  // The number as 64-bit digits (a 32-bit reader would take 4294967297 for
+  // 1), then the unit, which must end the text (a NUL byte ends no text).
+  std::size_t digits = 0;
+  while (digits < text.size() && asciidigit(static_cast<unsigned char>(text[digits]))) digits++;
+  const char* p = text.c_str() + digits;
+  uint64_t number;
   char unit[8];
   static const char* const units[] = {"s", "ms", "us", "ns", "ps", "fs"};
   static const uint64_t picoseconds[] = {1000000000000ull, 1000000000ull, 1000000ull, 1000ull, 1ull, 0ull};
-  if (scanunsigned(&p, &number) && (number == 1 || number == 10 || number == 100) &&
-      scanidentn(&p, unit, 7) && !*p) {
+  if (readTicks(text.c_str(), digits, &number) && (number == 1 || number == 10 || number == 100) &&
+      scanidentn(&p, unit, 7) && p == text.c_str() + text.size()) {
     for (int i = 0; i < 6; ++i) {
       if (std::strcmp(unit, units[i]) != 0) continue;
       if (picoseconds[i]) {
-        scaleNumerator_ = static_cast<uint64_t>(number) * picoseconds[i];
+        scaleNumerator_ = number * picoseconds[i];
         scaleDenominator_ = 1;
       } else {
-        scaleNumerator_ = static_cast<uint64_t>(number);
+        scaleNumerator_ = number;
         scaleDenominator_ = 1000;
       }
       return true;
@@ -168,10 +185,10 @@ bool VcdReader::var(const Token& keyword) {
   if (!readTicks(field[1].text, field[1].length, &width) || width == 0 || width > 0x7fffffff)
     return fail(field[1], "malformed $var width '" + field[1].str() + "'");
   Var v;
+  v.scope = open_;
+  v.reference = field[3].str();
   v.width = static_cast<int>(width);
   v.code = field[2].str();
-  for (const std::string& scope : scopes_) v.path += scope + ".";
-  v.path += field[3].str();
   // A bit range may follow as its own token ("data [7:0]").
   Token t;
   for (;;) {
@@ -194,10 +211,11 @@ bool VcdReader::header() {
       Token type, name, end;
       if (!tokens_.next(type) || !tokens_.next(name) || !tokens_.next(end) || !end.is("$end"))
         return fail(t, "malformed $scope (expected $scope TYPE NAME $end)");
-      scopes_.push_back(name.str());
+      scopes_.push_back(Scope{name.str(), open_});
+      open_ = static_cast<int>(scopes_.size()) - 1;
     } else if (t.is("$upscope")) {
-      if (scopes_.empty()) return fail(t, "$upscope without an open $scope");
-      scopes_.pop_back();
+      if (open_ < 0) return fail(t, "$upscope without an open $scope");
+      open_ = scopes_[static_cast<std::size_t>(open_)].parent;
       if (!skipSection(t)) return false;
     } else if (t.is("$var")) {
       if (!var(t)) return false;
@@ -214,6 +232,36 @@ bool VcdReader::header() {
   return failAtEnd("the VCD header has no $enddefinitions");
 }
 
+// The var's scopes and reference joined with '.' ("tb.dut.clk").
+std::string VcdReader::pathOf(const Var& v) const {
+  std::vector<int> outward;   // the var's scopes, innermost first
+  for (int s = v.scope; s >= 0; s = scopes_[static_cast<std::size_t>(s)].parent) outward.push_back(s);
+  std::string path;
+  for (std::size_t i = outward.size(); i-- > 0;) path += scopes_[static_cast<std::size_t>(outward[i])].name + ".";
+  return path + v.reference;
+}
+
+// Whether name is the var's path or a tail of it that follows a '.'.
+// Compares from the ends, part by part, without building the path, so that
+// the cost is bounded by the length of name, not by the depth of the scope.
+bool VcdReader::isNamed(const Var& v, const std::string& name) const {
+  std::size_t left = name.size();   // name[0, left) is still to match
+  const std::string* part = &v.reference;
+  int scope = v.scope;
+  for (;;) {
+    std::size_t n = part->size();   // (*part)[0, n) is still to match
+    while (n > 0 && left > 0 && (*part)[n - 1] == name[left - 1]) {
+      n--;
+      left--;
+    }
+    if (left == 0) return n == 0 || (*part)[n - 1] == '.';
+    if (n > 0 || scope < 0 || name[left - 1] != '.') return false;
+    left--;   // the '.' between the scope and what follows it
+    part = &scopes_[static_cast<std::size_t>(scope)].name;
+    scope = scopes_[static_cast<std::size_t>(scope)].parent;
+  }
+}
+
 bool VcdReader::resolve(const std::string signals[PIN_COUNT]) {
   for (int pin = 0; pin < PIN_COUNT; ++pin) {
     const std::string& name = signals[pin];
@@ -221,13 +269,10 @@ bool VcdReader::resolve(const std::string signals[PIN_COUNT]) {
     const Var* found = nullptr;
     std::string others;
     for (const Var& v : vars_) {
-      bool matches = v.path == name ||
-                     (v.path.size() > name.size() && v.path.compare(v.path.size() - name.size(), name.size(), name) == 0 &&
-                      v.path[v.path.size() - name.size() - 1] == '.');
-      if (!matches) continue;
+      if (!isNamed(v, name)) continue;
       if (found && found->code != v.code) {
         error_ = InputError{file_, 0, 0, "signal '" + name + "' for " + pinName(pin) +
-                                             " is ambiguous: " + found->path + ", " + v.path +
+                                             " is ambiguous: " + pathOf(*found) + ", " + pathOf(v) +
                                              "; name it with its scope"};
         return false;
       }
@@ -236,14 +281,14 @@ bool VcdReader::resolve(const std::string signals[PIN_COUNT]) {
     if (!found) {
       std::string list;
       for (const Var& v : vars_)
-        if (v.width == 1 && list.size() < 200) list += (list.empty() ? "" : ", ") + v.path;
+        if (v.width == 1 && list.size() < 200) list += (list.empty() ? "" : ", ") + pathOf(v);
       error_ = InputError{file_, 0, 0, "no signal '" + name + "' for " + pinName(pin) +
                                            (list.empty() ? std::string(" (the file has no 1-bit signal)")
                                                          : " (its 1-bit signals: " + list + ")")};
       return false;
     }
     if (found->width != 1) {
-      error_ = InputError{file_, 0, 0, "signal '" + found->path + "' for " + pinName(pin) + " is " +
+      error_ = InputError{file_, 0, 0, "signal '" + pathOf(*found) + "' for " + pinName(pin) + " is " +
                                            std::to_string(found->width) + " bits wide; a pin takes a 1-bit signal"};
       return false;
     }
@@ -280,10 +325,16 @@ bool VcdReader::body() {
       if (!readTicks(t.text + 1, t.length - 1, &ticks)) return fail(t, "malformed time stamp '" + t.str() + "'");
       if (ticks < ticks_)
         return fail(t, "time stamp " + t.str() + " goes back from #" + std::to_string(ticks_));
-      if (ticks > (static_cast<uint64_t>(INT64_MAX) - scaleDenominator_ / 2) / scaleNumerator_)
+      // ps = ticks * numerator / denominator, rounded, taken as whole
+      // denominators and the rest so that no product passes 64 bits: the
+      // rest is below the denominator, which is above 1 only for fs units.
+      // The time must come before TIME_NEVER, which is no time.
+      uint64_t whole = ticks / scaleDenominator_, rest = ticks % scaleDenominator_;
+      uint64_t rounded = (rest * scaleNumerator_ + scaleDenominator_ / 2) / scaleDenominator_;
+      if (whole > (static_cast<uint64_t>(TIME_NEVER) - 1 - rounded) / scaleNumerator_)
         return fail(t, "time stamp " + t.str() + " is beyond the simulation's time range");
       ticks_ = ticks;
-      now_ = static_cast<int64_t>((ticks * scaleNumerator_ + scaleDenominator_ / 2) / scaleDenominator_);
+      now_ = static_cast<int64_t>(whole * scaleNumerator_ + rounded);
       stimulus_.end = now_;
     } else if (t.is("$dumpvars") || t.is("$dumpon") || t.is("$dumpoff") || t.is("$dumpall") ||
                t.is("$end")) {

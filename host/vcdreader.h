@@ -14,7 +14,8 @@
 // (b), real (r) and string (s) changes of other signals are skipped.
 // $comment, $date and $version, and any other header section, are skipped up
 // to their $end; $dumpvars, $dumpon, $dumpoff, $dumpall and $end around
-// value changes are accepted. Time stamps may repeat but never go back.
+// value changes are accepted. Time stamps may repeat but never go back, and
+// must fall in the simulation's range (below TIME_NEVER, about 9223372 s).
 #ifndef VCDREADER_H
 #define VCDREADER_H
 

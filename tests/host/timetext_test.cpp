@@ -48,6 +48,9 @@ TEST(TimeText, FrequenciesAndPercentages) {
       {"4k7", 1, 4700, ""},    {"50HZ", 1, 50, ""},      {"1000", 1, 1000, ""},
       {"1kH", 0, 0, "malformed frequency '1kH'"},       {"0Hz", 0, 0, "must be above 0"},
       {"1THz", 0, 0, "at most 500GHz"},                  {"fast", 0, 0, "expected a frequency"},
+      {"2e-7Hz", 1, 2e-7, ""},                           // a period of 5000000 s
+      {"1e-7Hz", 0, 0, "is too low: its period is out of range"},   // 10000000 s
+      {"1e-300", 0, 0, "is too low"},                    // a period beyond any double
   };
   for (const Case& c : frequencies) {
     const char* p = c.text;
@@ -60,6 +63,7 @@ TEST(TimeText, FrequenciesAndPercentages) {
   const Case percentages[] = {
       {"25%", 1, 0.25, ""}, {"50", 1, 0.5, ""}, {"12.5%", 1, 0.125, ""},
       {"100%", 0, 0, "between 0% and 100%"}, {"0%", 0, 0, "between"}, {"25%%", 0, 0, "malformed"},
+      {"1e-322%", 0, 0, "between 0% and 100%"},   // above 0, but its fraction is not
   };
   for (const Case& c : percentages) {
     const char* p = c.text;

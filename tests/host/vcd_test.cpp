@@ -91,6 +91,61 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
 }
 
+// Time stamps as far as the simulation's range goes, in every kind of unit:
+// 1 fs ticks fill 64 bits long before that range ends.
+TEST(Vcd, TimeRange) {
+  struct Case { const char* timescale; const char* stamp; int64_t ps; };
+  const Case cases[] = {
+      {"1 fs", "18446744073709551615", 18446744073709552LL},   // 5.1 hours
+      {"100 fs", "92233720368547758", 9223372036854776LL},
+      {"1 ps", "9223372036854775806", 9223372036854775806LL},
+      {"100 s", "92233", 9223300000000000000LL},
+  };
+  for (const Case& c : cases) {
+    std::string text = std::string("$timescale ") + c.timescale +
+                       " $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n#" + c.stamp + "\n1!\n";
+    const std::string signals[PIN_COUNT] = {"clk", "", ""};
+    VcdStimulus v;
+    InputError error;
+    ASSERT_TRUE(readVcdText(text, "t.vcd", signals, v, error)) << c.timescale << ": " << error.text();
+    expectChanges(v, {{c.ps, PIN_CLK, H}}, c.timescale);
+    EXPECT_EQ(v.end, c.ps) << c.timescale;
+  }
+}
+
+// Names are matched against scopes and references joined with '.', so that
+// a tail may start within a scope whose name holds a '.'; deep nesting is
+// read as any other.
+TEST(Vcd, ScopedNames) {
+  const char* text =
+      "$scope module top $end $scope module a.b $end $var wire 1 ! clk $end $upscope $end "
+      "$var wire 1 # en $end $upscope $end $var wire 1 % rst $end $enddefinitions $end\n";
+  struct Case { const char* name; bool found; };
+  const Case cases[] = {
+      {"clk", true},        {"b.clk", true},  {"a.b.clk", true},  {"top.a.b.clk", true},
+      {"top.en", true},     {"rst", true},    {".clk", false},    {"lk", false},
+      {"op.a.b.clk", false}, {"x.top.en", false}, {"top.rst", false}, {"top.a.b", false},
+  };
+  for (const Case& c : cases) {
+    const std::string signals[PIN_COUNT] = {c.name, "", ""};
+    VcdStimulus v;
+    InputError error;
+    EXPECT_EQ(readVcdText(text, "s.vcd", signals, v, error), c.found) << c.name << ": " << error.text();
+  }
+
+  std::string deep;
+  const int depth = 20000;
+  for (int i = 0; i < depth; ++i) deep += "$scope module m $end\n";
+  for (int i = 0; i < depth; ++i) deep += "$var wire 1 c" + std::to_string(i) + " s" + std::to_string(i) + " $end\n";
+  deep += "$var wire 1 k clk $end\n$enddefinitions $end\n#0\n1k\n#5\n0k\n";
+  const std::string signals[PIN_COUNT] = {"m.m.clk", "", ""};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcdText(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
+  EXPECT_EQ(v.initial[PIN_CLK], H);
+  expectChanges(v, {{5000, PIN_CLK, L}}, "deep");
+}
+
 TEST(Vcd, Faults) {
   const char* head = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
                      "$var wire 4 # bus $end $scope module a $end $var wire 1 % x $end $upscope $end "
@@ -107,6 +162,9 @@ TEST(Vcd, Faults) {
       {std::string(head) + "#\n", "clk", 2, 1, "malformed time stamp '#'"},
       {std::string(head) + "#99999999999999999999\n", "clk", 2, 1, "malformed time stamp"},
       {std::string(head) + "#9300000000000\n", "clk", 2, 1, "beyond the simulation's time range"},
+      // 1 ps ticks up to 2^63 - 2: the largest, 2^63 - 1, is TIME_NEVER.
+      {"$timescale 1ps $end $enddefinitions $end\n#9223372036854775807\n", "", 2, 1,
+       "beyond the simulation's time range"},
       {std::string(head) + "#1\n1?\n", "clk", 3, 1, "a value for the undeclared signal code '?'"},
       {std::string(head) + "#1\n2!\n", "clk", 3, 1, "expected a value change, a time stamp or $dumpvars, not '2!'"},
       {std::string(head) + "#1\nb1\n", "clk", 3, 1, "a vector value without its signal code"},
@@ -116,6 +174,8 @@ TEST(Vcd, Faults) {
       {std::string(head) + "$comment open\n", "clk", 2, 1, "$comment has no $end"},
       {"$timescale 1us $end $var wire 1 ! clk $end\n", "clk", 2, 1, "the VCD header has no $enddefinitions"},
       {"$timescale 3ns $end", "clk", 1, 1, "malformed $timescale '3ns'"},
+      {"$timescale 4294967297 ns $end", "clk", 1, 1, "malformed $timescale '4294967297ns'"},   // not 1 ns
+      {std::string("$timescale 1ns\0x $end", 21), "clk", 1, 1, "malformed $timescale"},
       {"$timescale 1 ns", "clk", 1, 1, "$timescale has no $end"},
       {"$var wire 1 ! $end", "clk", 1, 1, "malformed $var (expected $var TYPE WIDTH CODE NAME $end)"},
       {"$var wire one ! clk $end", "clk", 1, 11, "malformed $var width 'one'"},
