@@ -1,13 +1,15 @@
 #!/bin/sh
 # The longer fuzz campaign: builds the fuzz preset (clang, libFuzzer, ASan and
-# UBSan) and runs every target of fuzz/*.cpp in turn for SECONDS each:
+# UBSan) and runs every target of fuzz/*.cpp and fuzz/host/*.cpp in turn for
+# SECONDS each:
 #   scripts/fuzz.sh [SECONDS]        (default 300)
 # The build tree is build/fuzz, or FUZZ_BUILD_DIR when that is set. Each
-# target keeps its corpus in <tree>/fuzz/corpus/<target>, so a later campaign
-# goes on from where this one stopped; seeds come from fuzz/seeds/<target>
-# when there are any. A target that finds a fault stops with its input saved
-# in <tree>/fuzz/ (crash-*, leak-*, timeout-*), and the script exits non-zero
-# after running the rest.
+# target keeps its corpus in <tree>/fuzz/corpus/<name> (<tree>/fuzz/host/corpus/
+# <name> for the host's), so a later campaign goes on from where this one
+# stopped; seeds come from fuzz/seeds/<name> (fuzz/host/seeds/<name>) when
+# there are any. A target that finds a fault stops with its input saved in
+# its directory of the tree (crash-*, leak-*, timeout-*), and the script exits
+# non-zero after running the rest.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -20,17 +22,22 @@ tree=${FUZZ_BUILD_DIR:-build/fuzz}
 cmake --preset fuzz -B "$tree" >/dev/null
 cmake --build "$tree"
 
-out=$tree/fuzz
 status=0
-for source in fuzz/*.cpp; do
+# The text library's targets (fuzz/*.cpp, fuzz_NAME) and the host readers'
+# (fuzz/host/*.cpp, fuzz_host_NAME), each run in its own part of the tree.
+for source in fuzz/*.cpp fuzz/host/*.cpp; do
+  dir=$(dirname "$source")
   name=$(basename "$source" .cpp)
+  target=fuzz_$name
+  [ "$dir" = fuzz/host ] && target=fuzz_host_$name
+  out=$tree/$dir
   mkdir -p "$out/corpus/$name"
   set -- "corpus/$name"
-  [ -d "fuzz/seeds/$name" ] && set -- "$@" "$root/fuzz/seeds/$name"
-  echo "== fuzz_$name: $seconds s"
-  if ! (cd "$out" && "./fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+  [ -d "$dir/seeds/$name" ] && set -- "$@" "$root/$dir/seeds/$name"
+  echo "== $target: $seconds s"
+  if ! (cd "$out" && "./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
           -print_final_stats=1 "$@"); then
-    echo "fuzz_$name found a fault" >&2
+    echo "$target found a fault" >&2
     status=1
   fi
 done

@@ -1,0 +1,84 @@
+// The VCD reader on whole dumps, with the pins mapped to signal names that
+// the first input byte chooses. A fault names the file and either the whole
+// file (line and column 0) or the start of a token, or the end of the text
+// when it ran out; an accepted dump gives pin changes in time order, from 0
+// and up to its end, of mapped pins only, with valid levels.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "asciichar.h"
+#include "fuzzinput.h"
+#include "simtime.h"
+#include "vcdreader.h"
+
+namespace {
+
+const char* const fileName = "fuzz.vcd";
+
+// Names as scenarios give them: references, tails with scopes, one that
+// two scopes share, and none.
+const char* const names[8] = {"", "clk", "tb.clk", "en", "tb.en", "rst", "x", "top.dut.rst"};
+
+bool validLevel(Level level) {
+  return level == Level::LOW || level == Level::HIGH || level == Level::UNDEFINED;
+}
+
+void checkFault(const std::string& text, const InputError& error) {
+  FUZZ_CHECK(error.file == fileName);
+  FUZZ_CHECK(!error.message.empty());
+  if (error.line == 0) {
+    FUZZ_CHECK(error.column == 0);
+    return;
+  }
+  FUZZ_CHECK(error.line >= 1);
+  // The offset of the line's start, and its length up to LF or the end.
+  std::size_t start = 0;
+  for (int i = 1; i < error.line; ++i) {
+    std::size_t lf = text.find('\n', start);
+    FUZZ_CHECK(lf != std::string::npos);
+    start = lf + 1;
+  }
+  std::size_t lf = text.find('\n', start);
+  std::size_t length = (lf == std::string::npos ? text.size() : lf) - start;
+  FUZZ_CHECK(error.column >= 1 && static_cast<std::size_t>(error.column) <= length + 1);
+  std::size_t at = start + static_cast<std::size_t>(error.column) - 1;
+  bool atEnd = true;   // only white space from the column on
+  for (std::size_t i = at; i < text.size() && atEnd; ++i)
+    atEnd = asciispace(static_cast<unsigned char>(text[i]));
+  bool tokenStart = at < text.size() && !asciispace(static_cast<unsigned char>(text[at])) &&
+                    (at == 0 || asciispace(static_cast<unsigned char>(text[at - 1])));
+  FUZZ_CHECK(atEnd || tokenStart);
+}
+
+void checkStimulus(const VcdStimulus& v, const std::string signals[PIN_COUNT]) {
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    FUZZ_CHECK(v.mapped[pin] == !signals[pin].empty());
+    FUZZ_CHECK(validLevel(v.initial[pin]));
+    if (!v.mapped[pin]) FUZZ_CHECK(v.initial[pin] == Level::UNDEFINED);
+  }
+  FUZZ_CHECK(v.end >= 0 && v.end < TIME_NEVER);
+  int64_t latest = 0;
+  for (const PinChange& change : v.changes) {
+    FUZZ_CHECK(change.time >= latest && change.time <= v.end);
+    latest = change.time;
+    FUZZ_CHECK(change.pin >= 0 && change.pin < PIN_COUNT && v.mapped[change.pin]);
+    FUZZ_CHECK(validLevel(change.level));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const unsigned choice = takebytes(&data, &size, 1);
+  const std::string signals[PIN_COUNT] = {names[choice & 7], names[(choice >> 3) & 7],
+                                          names[(choice >> 6) ? 5 + (choice >> 6) % 3 : 0]};
+  const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
+  VcdStimulus stimulus;
+  InputError error;
+  if (readVcdText(text, fileName, signals, stimulus, error))
+    checkStimulus(stimulus, signals);
+  else
+    checkFault(text, error);
+  return 0;
+}
