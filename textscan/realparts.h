@@ -64,7 +64,17 @@ struct RealParts {
   }
 
   // 10^(exponent sign * exponent + dropped digits): the one pow of a read.
-  double powerof10() const { return std::pow(10.0, exponentsign * exponent + dropped); }
+  // Whole powers up to 10^22 are exact doubles, which pow gives exactly too
+  // (its error is under one unit in the last place), so they come from a
+  // table; every other power is pow's.
+  double powerof10() const {
+    static const double exact[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double k = exponentsign * exponent + dropped;
+    if (k >= 0.0 && k <= 22.0) return exact[(int)k];
+    return std::pow(10.0, k);
+  }
 };
 
 #endif

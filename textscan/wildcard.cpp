@@ -1,6 +1,7 @@
 #include "textscan.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "asciichar.h"
 
@@ -24,6 +25,18 @@ const char* findrun(const char* t, const char* run, size_t n) {
     if (code<fold>(*t) != first) continue;
     size_t k = 1;
     while (k < n && code<fold>(t[k]) == code<fold>(run[k])) k++;
+    if (k == n) return t;
+  }
+  return nullptr;
+}
+
+// Exact case: strchr finds each candidate for the first character (never
+// NUL, as a run holds none), which is the same search done faster.
+template <>
+const char* findrun<false>(const char* t, const char* run, size_t n) {
+  for (; (t = std::strchr(t, run[0])) != nullptr; t++) {
+    size_t k = 1;
+    while (k < n && t[k] == run[k]) k++;
     if (k == n) return t;
   }
   return nullptr;

@@ -157,6 +157,8 @@ TEST(ScanReal, Syntax) {
       {"1e0000000000000000000003", 1000.0, 24},   // leading zeros of an exponent
       {"1e-400", 0.0, 6},          // underflow succeeds
       {"1e308", 1e308, 5},
+      {"1e22", 1e22, 4},           // the largest power of ten that is exact
+      {"1234567890123456789012345", 1.23456789e24, 25},   // 16 digits dropped
   };
   expectreals('.', cases, sizeof cases / sizeof *cases);
 }
