@@ -23,6 +23,8 @@ public:
   // naming the path and the cause in error, loads nothing, returns false.
   bool load(const std::string& path, std::string& error);
   void unload();
+  // The loaded module; null when nothing is loaded.
+  HMODULE module() const { return module_; }
 
   CreateActive createactivemodel = nullptr;
   CreateDsim createdsimmodel = nullptr;

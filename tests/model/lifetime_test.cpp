@@ -77,7 +77,7 @@ void* __cdecl failingMalloc(size_t) { return nullptr; }
 // memory is back.
 TEST(Lifetime, CreateGivesNullWhenMemoryRunsOut) {
   {
-    ImportPatch noMemory(modelDll().module, "msvcrt.dll", "malloc",
+    ImportPatch noMemory(modelDll().module(), "msvcrt.dll", "malloc",
                          reinterpret_cast<void*>(failingMalloc));
     ASSERT_TRUE(noMemory.patched());
     EXPECT_EQ(modelDll().createactivemodel("CTIMER", nullptr), nullptr);
@@ -92,7 +92,7 @@ TEST(Lifetime, CreateGivesNullWhenMemoryRunsOut) {
 // unregisters it, and a later load registers it again.
 TEST(Library, ControlClassFollowsTheLoad) {
   WNDCLASSA info{};
-  ASSERT_TRUE(GetClassInfoA(modelDll().module, "CONTROL", &info));
+  ASSERT_TRUE(GetClassInfoA(modelDll().module(), "CONTROL", &info));
   EXPECT_EQ(info.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS));
   EXPECT_EQ(info.cbClsExtra, 0);
   EXPECT_EQ(info.cbWndExtra, 0);
@@ -101,10 +101,10 @@ TEST(Library, ControlClassFollowsTheLoad) {
   EXPECT_EQ(info.lpszMenuName, nullptr);
   EXPECT_EQ(info.hCursor, LoadCursorA(nullptr, IDC_ARROW));
 
-  HMODULE module = modelDll().module;
+  HMODULE module = modelDll().module();
   modelDll().unload();
   EXPECT_EQ(GetModuleHandleA("ctimer.dll"), nullptr);
   EXPECT_FALSE(GetClassInfoA(module, "CONTROL", &info));
   ASSERT_TRUE(modelDll().load());
-  EXPECT_TRUE(GetClassInfoA(modelDll().module, "CONTROL", &info));
+  EXPECT_TRUE(GetClassInfoA(modelDll().module(), "CONTROL", &info));
 }

@@ -20,7 +20,7 @@ std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
 }  // namespace
 
 Pixels::Pixels(const char* resourceName) {
-  HBITMAP bitmap = LoadBitmapA(modelDll().module, resourceName);
+  HBITMAP bitmap = LoadBitmapA(modelDll().module(), resourceName);
   BITMAP size{};
   if (!bitmap || !GetObjectA(bitmap, sizeof size, &size)) return;
   width = size.bmWidth;
