@@ -6,7 +6,7 @@
 
 DIGIT::DIGIT(HWND parent, int id, int x, int y)
     : strip(nullptr), pointBitmap(nullptr), cellWidth(0), cellHeight(0), value(0), point(0) {
-  bool small = MulDiv(1, scalePercent, 100) == 1;
+  bool small = smallArtwork();
   strip = loadCells(small ? "digits" : "digits2", 10, &cellWidth, &cellHeight);
   pointBitmap = LoadBitmapA(moduleInstance, small ? "dpoint" : "dpoint2");
   createWindow(parent, id, x, y, cellWidth, cellHeight);

@@ -20,8 +20,6 @@ namespace {
 
 int scaled(int v) { return MulDiv(v, scalePercent, 100); }
 
-bool smallArtwork() { return MulDiv(1, scalePercent, 100) == 1; }
-
 // (value + 1) rem n, the remainder with the sign of the dividend, without
 // overflowing at the top of the range.
 int nextInCycle(int value, int n) {

@@ -86,6 +86,8 @@ void chooseWindowSize(int choice) {
 
 void setScale(int density) { scalePercent = MulDiv(density, 100, 96); }
 
+bool smallArtwork() { return MulDiv(1, scalePercent, 100) == 1; }
+
 int currentWindowSize() { return windowSize; }
 
 void releaseWindowSize() {

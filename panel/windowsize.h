@@ -15,6 +15,8 @@ extern int windowSize;
 // A panel coordinate v is placed at MulDiv(v, scalePercent, 100); the x1
 // artwork is used when MulDiv(1, scalePercent, 100) is 1.
 extern int scalePercent;
+// Whether the panels of this load use the x1 artwork.
+bool smallArtwork();
 // The library's own copy of the key path; set means the setting has been read.
 extern char* settingsKeyPath;
 

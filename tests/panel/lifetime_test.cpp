@@ -42,7 +42,9 @@ TEST(PanelLifetime, ControlsAreMadeAndDeletedWithThePanel) {
   }
   EXPECT_FALSE(IsWindow(panel));
   for (HWND child : children) EXPECT_FALSE(IsWindow(child));
-  if (gdiBefore) EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
+  if (gdiBefore) {
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
+  }
 }
 
 // Deleting one control removes its window and leaves the others; here the
