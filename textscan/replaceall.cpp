@@ -25,9 +25,15 @@ char* replaceall(char* dest, const char* source, const char* pattern,
   if (!replacement) replacement = "";
   const size_t sourceLength = strlen(source);
   const size_t replacementLength = strlen(replacement);
+  // The skip table serves only the search that ignores case.
   nocasepattern prepared;
-  nocaseprepare(&prepared, pattern);
-  const size_t patternLength = prepared.length;
+  size_t patternLength;
+  if (exactCase) {
+    patternLength = strlen(pattern);
+  } else {
+    nocaseprepare(&prepared, pattern);
+    patternLength = prepared.length;
+  }
 
   // Working in place, the result is built on the heap: in as many bytes as it
   // can take, at most size characters and the NUL, computed without wrapping.

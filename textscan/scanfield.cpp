@@ -1,6 +1,7 @@
 #include "textscan.h"
 
 #include "asciichar.h"
+#include "digitrun.h"
 #include "quoted.h"
 
 int scanfield(const char** cursor, char* buffer, char delimiter) {
@@ -9,8 +10,7 @@ int scanfield(const char** cursor, char* buffer, char delimiter) {
   const char* s = *cursor;
   int present = 1;
   if (*s == '"') {
-    s = readquoted(s, buffer, limit);
-    while (asciispace(*s)) s++;
+    s = skipwhite(readquoted(s, buffer, limit));
   } else if (*s == delimiter || !*s) {
     present = 0;
     buffer[0] = '\0';

@@ -5,8 +5,7 @@
 int scanrealunit(const char** cursor, double* value) {
   int found = scanreal(cursor, value, '.');
   const char* s = *cursor;
-  if (*s && !asciispace(*s))
-    while (asciiletter(*s)) s++;
+  while (asciiletter(*s)) s++;
   *cursor = s;
   return found;
 }

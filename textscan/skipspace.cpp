@@ -1,10 +1,9 @@
 #include "textscan.h"
 
-#include "asciichar.h"
+#include "digitrun.h"
 
 int skipspace(const char** cursor) {
-  const char* s = *cursor;
-  while (asciispace(*s)) s++;
+  const char* s = skipwhite(*cursor);
   *cursor = s;
   return *s != '\0';
 }

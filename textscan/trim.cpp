@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "asciichar.h"
+#include "digitrun.h"
 
 char* trimright(char* text) {
   size_t n = strlen(text);
@@ -13,10 +14,14 @@ char* trimright(char* text) {
 
 // Copying forwards is safe when dest is source itself: each byte is read
 // before anything is written over it.
+// The copy notes where its last character that is not white space ends, and
+// the text is cut there.
 char* trimcopy(char* dest, const char* source) {
-  while (asciispace(*source)) source++;
+  source = skipwhite(source);
   char* out = dest;
-  while ((*out++ = *source++)) {
-  }
-  return trimright(dest);
+  char* kept = dest;
+  for (; (*out = *source) != '\0'; out++, source++)
+    if (!asciispace(*out)) kept = out + 1;
+  *kept = '\0';
+  return dest;
 }

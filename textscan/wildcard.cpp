@@ -75,7 +75,7 @@ int match(const char* p, const char* t, bool escapes) {
         run[n] = '\0';
         literal = run;
       }
-      const char* at = *t ? findrun<fold>(t, literal, n) : nullptr;
+      const char* at = findrun<fold>(t, literal, n);
       if (!at) return static_cast<signed char>(literal[0]);
       t = at + n;
     } else if (!*p) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "asciichar.h"
+#include "digitrun.h"
 #include "namelookup.h"
 #include "optionvalue.h"
 #include "quoted.h"
@@ -40,10 +41,9 @@ int findoptionlist(const char* text, const char* list, int fallback) {
   char name[namelimit + 1];
   const char* s = list;
   for (int at = 0; *s; at++) {
-    while (asciispace(*s)) s++;
-    s = readitemname(s, name);
+    s = readitemname(skipwhite(s), name);
     if (samefolded(name, text)) {
-      while (asciispace(*s)) s++;
+      s = skipwhite(s);
       return *s == '=' ? optionvalue(s + 1) : at;
     }
     s = findunquoted(s, ',');
