@@ -27,10 +27,8 @@ Image drawButton(ArtSet set);
 Image drawLed(ArtSet set);
 
 struct BitmapFile {
-  std::string resource;  // upper-case resource name
-  std::string file;      // file name in panel/res
-  int bitsPerPixel;
-  Bytes bytes;           // the whole file
+  std::string file;  // file name in panel/res
+  Bytes bytes;       // the whole file
 };
 
 // All sixteen bitmaps, x1 then x2 for each, encoded. Throws as drawBackground.

@@ -6,10 +6,6 @@
 #include "outlinefont.h"
 #include "pixelfont.h"
 
-#ifndef CTIMER_LEGEND_FONT
-#define CTIMER_LEGEND_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-#endif
-
 namespace {
 
 const unsigned kInk = 0;  // legends and marks are black
@@ -19,10 +15,7 @@ unsigned faceColour(ArtSet set) { return set == ArtSet::x1 ? grey(216) : grey(19
 // One line around the picture, inset by inset pixels, with its own corner colour.
 void frameLine(Image& image, int inset, unsigned line, unsigned corner) {
   int right = image.width - 1 - inset, bottom = image.height - 1 - inset;
-  fillRect(image, inset, inset, right, inset, line);
-  fillRect(image, inset, bottom, right, bottom, line);
-  fillRect(image, inset, inset, inset, bottom, line);
-  fillRect(image, right, inset, right, bottom, line);
+  outlineRect(image, inset, inset, right, bottom, line);
   image.set(inset, inset, corner);
   image.set(right, inset, corner);
   image.set(inset, bottom, corner);

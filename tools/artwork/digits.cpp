@@ -83,10 +83,7 @@ Image drawDigitStrip(ArtSet set) {
   Path lit, unlit;
   for (int n = 0; n < 10; n++) {
     int left = n * fig.cellWidth, right = left + fig.cellWidth - 1;
-    fillRect(strip, left, 0, right, 0, kBorder);
-    fillRect(strip, left, fig.cellHeight - 1, right, fig.cellHeight - 1, kBorder);
-    fillRect(strip, left, 0, left, fig.cellHeight - 1, kBorder);
-    fillRect(strip, right, 0, right, fig.cellHeight - 1, kBorder);
+    outlineRect(strip, left, 0, right, fig.cellHeight - 1, kBorder);
     for (int s = a; s <= g; s++)
       addPolygon(kLitSegments[n] >> s & 1u ? lit : unlit,
                  segmentOutline(fig, static_cast<Segment>(s), left));

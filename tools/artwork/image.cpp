@@ -35,6 +35,13 @@ void fillRect(Image& image, int left, int top, int right, int bottom, unsigned c
     for (int x = left; x <= right; x++) image.set(x, y, colour);
 }
 
+void outlineRect(Image& image, int left, int top, int right, int bottom, unsigned colour) {
+  fillRect(image, left, top, right, top, colour);
+  fillRect(image, left, bottom, right, bottom, colour);
+  fillRect(image, left, top, left, bottom, colour);
+  fillRect(image, right, top, right, bottom, colour);
+}
+
 void blit(Image& target, int dx, int dy, const Image& source, int sx, int sy,
           int width, int height, bool orPaint) {
   for (int y = 0; y < height; y++) {

@@ -33,6 +33,8 @@ unsigned mix(unsigned under, unsigned over, int cover);
 
 // Fills the inclusive rectangle left..right x top..bottom, clipped to the picture.
 void fillRect(Image& image, int left, int top, int right, int bottom, unsigned colour);
+// Draws the one-pixel outline of that rectangle.
+void outlineRect(Image& image, int left, int top, int right, int bottom, unsigned colour);
 
 // Copies the width x height block of source at (sx, sy) to (dx, dy) of target.
 // With orPaint the channels are ORed onto the target (a raster SRCPAINT),

@@ -1,26 +1,22 @@
 #include "layout.h"
 
-Place digitPlace(int digit) { return {240 - 33 * digit, 10}; }
+#include "panel.h"
+
+// The controls sit where the panel places them: its table holds the eight
+// digits (0 rightmost), then the four buttons in ButtonKind order, then the
+// eight LEDs.
+Place digitPlace(int digit) { return {panelLayout[digit].x, panelLayout[digit].y}; }
 
 Place buttonPlace(ButtonKind button) {
-  static const Place places[kButtonKinds] = {{42, 80}, {42, 128}, {140, 80}, {140, 128}};
-  return places[button];
+  return {panelLayout[8 + button].x, panelLayout[8 + button].y};
 }
 
-const int kLedIds[8] = {4, 5, 7, 8, 9, 10, 11, 12};
+int ledId(int led) { return panelLayout[12 + led].id; }
 
 Place ledPlace(int id) {
-  switch (id) {
-    case 4: return {10, 78};
-    case 5: return {10, 90};
-    case 7: return {10, 126};
-    case 8: return {10, 138};
-    case 9: return {206, 98};
-    case 10: return {206, 110};
-    case 11: return {206, 122};
-    case 12: return {206, 134};
-    default: return {-1, -1};
-  }
+  for (const PanelPlace& place : panelLayout)
+    if (place.kind == PanelPlace::LED_CONTROL && place.id == id) return {place.x, place.y};
+  return {-1, -1};
 }
 
 // Boxes are inclusive: left, top, right, bottom.

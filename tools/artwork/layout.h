@@ -27,8 +27,8 @@ Place buttonPlace(ButtonKind button);
 // LEDs by child id, 4 and 5 (reset edge), 7 and 8 (gate polarity), 9 to 12 (mode).
 // Any other id gives (-1, -1).
 Place ledPlace(int id);
-// The child ids of the eight LEDs, in the panel's order.
-extern const int kLedIds[8];
+// The child id of LED 0 to 7, in the panel's order.
+int ledId(int led);
 
 struct Legend {
   const char* text;

@@ -67,7 +67,8 @@ Image composePanel(ArtSet set, const PanelState& state) {
     int cell = key.width / 2;
     blit(panel, p.x * scale, p.y * scale, key, state.pressed[b] ? cell : 0, 0, cell, key.height, false);
   }
-  for (int id : kLedIds) {
+  for (int i = 0; i < 8; i++) {
+    int id = ledId(i);
     Place p = ledPlace(id);
     int cell = led.width / 2;
     bool lit = state.litLeds >> id & 1u;
