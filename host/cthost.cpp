@@ -48,7 +48,8 @@ int runPlan(const RunPlan& plan) {
   if (!session.start(failure)) return badInput(failure);
   char until[32], frame[32];
   int decimals = decimalsOf(plan.frame);
-  if (decimalsOf(plan.until) > decimals) decimals = decimalsOf(plan.until);
+  int untilDecimals = decimalsOf(plan.until);
+  if (untilDecimals > decimals) decimals = untilDecimals;
   if (decimals < 3) decimals = 3;
   if (!plan.quiet)
     std::printf("# %s; %ss in frames of %ss\n", plan.source.c_str(), formatSeconds(plan.until, 0, until),

@@ -19,11 +19,6 @@ void EventQueue::pop() {
   if (!heap_.empty()) siftDown(0);
 }
 
-void EventQueue::replaceTop(int64_t time, int kind, int tag, IDSIMMODEL* model) {
-  heap_[0] = Event{time, next_++, kind, tag, model};
-  siftDown(0);
-}
-
 void EventQueue::siftDown(std::size_t at) {
   Event moving = heap_[at];
   std::size_t count = heap_.size();

@@ -21,7 +21,6 @@ public:
   EventQueue() : next_(0) {}
 
   bool empty() const { return heap_.empty(); }
-  std::size_t size() const { return heap_.size(); }
   // The earliest event; the queue must not be empty.
   const Event& top() const { return heap_[0]; }
 
@@ -29,10 +28,6 @@ public:
   void push(int64_t time, int kind, int tag, IDSIMMODEL* model);
   // Removes the earliest event; the queue must not be empty.
   void pop();
-  // Removes the earliest event and adds the given one, in one pass: what a
-  // source that posts its next event at each of its events needs.
-  void replaceTop(int64_t time, int kind, int tag, IDSIMMODEL* model);
-  void clear() { heap_.clear(); }
 
 private:
   static bool before(const Event& a, const Event& b) {

@@ -2,7 +2,7 @@
 
 Kernel::Kernel()
     : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), now_(0), touched_{}, touchedCount_(0),
-      pinEvents_(0), pinChanges_(0), callbacks_(0) {}
+      pinEvents_(0), callbacks_(0) {}
 
 void Kernel::addSource(PinSource* source) {
   int64_t first = source->first();
@@ -79,10 +79,7 @@ void Kernel::pinEvent() {
   for (int i = 0; i < touchedCount_; ++i) {
     SimPin* pin = touched_[i];
     pin->judgeEdges();
-    if (pin->level != pin->before) {
-      changed = true;
-      ++pinChanges_;
-    }
+    if (pin->level != pin->before) changed = true;
   }
   if (changed) {
     ++pinEvents_;

@@ -85,7 +85,6 @@ public:
 
   int64_t now() const { return now_; }
   uint64_t pinEvents() const { return pinEvents_; }     // evaluate calls
-  uint64_t pinChanges() const { return pinChanges_; }   // level changes
   uint64_t callbacks() const { return callbacks_; }     // timerEvent calls
   // The next event's time, TIME_NEVER when there is none.
   int64_t nextTime() const {
@@ -112,7 +111,7 @@ private:
   int64_t now_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;
-  uint64_t pinEvents_, pinChanges_, callbacks_;
+  uint64_t pinEvents_, callbacks_;
 };
 
 #endif

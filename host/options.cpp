@@ -1,7 +1,5 @@
 #include "options.h"
 
-#include <cstring>
-
 namespace {
 
 // The options that take a value, and the scenario statement each stands for

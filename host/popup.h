@@ -34,7 +34,6 @@ public:
   void request(const POPUPINFO& info);
   void setWatcher(PopupWatcher* watcher) { watcher_ = watcher; }
   HWND window() const { return window_; }
-  const POPUPINFO& info() const { return info_; }
 
   // Destroys the window, if any, before returning; its WM_DESTROY and
   // WM_NCDESTROY reach the handler.

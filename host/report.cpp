@@ -23,7 +23,6 @@ bool Report::openCsv(const std::string& path, InputError& error) {
     error = InputError{path, 0, 0, std::string("cannot create the CSV file: ") + std::strerror(errno)};
     return false;
   }
-  csvPath_ = path;
   std::fputs("time_s,mode,reading,display\n", csv_);
   return true;
 }

@@ -36,7 +36,6 @@ private:
   std::FILE* table_;
   bool quiet_;
   std::FILE* csv_;
-  std::string csvPath_;
   int decimals_;
 };
 

@@ -1,6 +1,5 @@
 #include "runplan.h"
 
-#include "kernel.h"
 #include "scenarioreader.h"
 #include "vcdreader.h"
 

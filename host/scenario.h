@@ -9,6 +9,7 @@
 #include "pinlevel.h"
 #include "simtime.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ struct ClockSpec {
   int64_t stop = TIME_NEVER;   // no edge at or after this time
   std::string where;        // "FILE:LINE" of the statement
 };
+
+// The clock's time high in each period: the duty's share of the period,
+// rounded to the nearest whole picosecond.
+inline double clockHighPs(const ClockSpec& clock) {
+  return std::floor(clock.periodPs * clock.duty + 0.5);
+}
 
 // Panel buttons by child id.
 enum { BUTTON_RSTEDGE = 1, BUTTON_GATEPOL = 2, BUTTON_RESET = 3, BUTTON_MODE = 6 };

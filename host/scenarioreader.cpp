@@ -72,16 +72,23 @@ public:
 
   bool keyword(const char* word) { return scankeyword(&p, word) != 0; }
 
-  // One of names; on failure the message says what was expected, at the
-  // token after white space.
-  bool oneOf(const Named* names, const char* what, int* value) {
+  // One of names after white space, reporting nothing when there is none;
+  // the cursor is then after the white space.
+  bool find(const Named* names, int* value) {
     skipspace(&p);
     for (const Named* n = names; n->word; ++n)
       if (keyword(n->word)) {
         *value = n->value;
         return true;
       }
-    return fail(p, std::string("expected ") + what + " (" + listOf(names) + "), not " + token());
+    return false;
+  }
+
+  // One of names; on failure the message says what was expected, at the
+  // token after white space.
+  bool oneOf(const Named* names, const char* what, int* value) {
+    return find(names, value) ||
+           fail(p, std::string("expected ") + what + " (" + listOf(names) + "), not " + token());
   }
 
   bool time(int64_t* ps) {
@@ -97,7 +104,7 @@ public:
       return true;
     }
     int value;
-    if (!oneOf(levelNames, "a level", &value))
+    if (!find(levelNames, &value))
       return fail(p, "expected a level (high, low, undefined, 1, 0, x, z), not " + token());
     *level = static_cast<Level>(value);
     return true;
@@ -130,7 +137,7 @@ bool readProperty(Statement& s, Scenario& scenario, const char* property, const 
                   const char* what) {
   skipspace(&s.p);
   int value;
-  if (!scansigned(&s.p, &value) && !s.oneOf(names, what, &value)) {
+  if (!scansigned(&s.p, &value) && !s.find(names, &value)) {
     s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
     return false;
   }
@@ -181,7 +188,7 @@ bool readClock(Statement& s, const char* keyword, Scenario& scenario) {
       return s.fail(option, "expected duty, start or stop (each once), not " + s.token());
     }
   }
-  double high = std::floor(clock.periodPs * clock.duty + 0.5);
+  double high = clockHighPs(clock);
   if (high < 1 || high > std::floor(clock.periodPs) - 1)
     return s.fail(at, "the duty cycle leaves no whole picosecond high or low in the period");
   if (clock.stop <= clock.start) return s.fail(at, "the clock stops before it starts");

@@ -5,12 +5,10 @@ void SchemPart::writeProperty(const char* name, const char* text, int) {
 }
 
 void SchemPart::drawGlyph(int x, int, int, int, int glyph) {
-  ++glyphs;
   readout.glyph(x, glyph);
 }
 
 IPANELPOPUP* SchemPart::openPopup(POPUPINFO* info) {
-  ++popupRequests;
   if (info) popup.request(*info);
   return &popup;
 }

@@ -17,8 +17,6 @@ public:
 
   PanelPopup popup;
   Readout readout;
-  int popupRequests = 0;
-  int glyphs = 0;
   int unusedSlot = -1;   // the last unused slot the model called, or -1
 
   char* readProperty(const char* name) override { return properties_->find(name); }

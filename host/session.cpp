@@ -53,7 +53,7 @@ bool Session::start(std::string& error) {
   digital_->attachCircuit(&instance_, &kernel);
 
   if (plan_.clock.given) {
-    int64_t high = static_cast<int64_t>(std::floor(plan_.clock.periodPs * plan_.clock.duty + 0.5));
+    int64_t high = static_cast<int64_t>(clockHighPs(plan_.clock));
     clock_.reset(new ClockSource(PIN_CLK, plan_.clock.periodPs, high, plan_.clock.start, plan_.clock.stop));
     kernel.addSource(clock_.get());
   }
@@ -115,7 +115,7 @@ void Session::picture(const std::string& file, const std::string& where) {
 
 void Session::command(int id) {
   // The panel's own rule for its mode button: the next mode, remainder 4.
-  if (id == 6) mode_ = (mode_ + 1) % 4;
+  if (id == BUTTON_MODE) mode_ = (mode_ + 1) % 4;
 }
 
 void Session::pumpMessages() {

@@ -50,7 +50,6 @@ public:
   const RunFigures& figures() const { return figures_; }
   // Failures of actions during the run (presses, pictures), one a line.
   const std::vector<std::string>& failures() const { return failures_; }
-  int mode() const { return mode_; }
 
   // HostEvents
   void hostEvent(int64_t time, int kind, int tag) override;

@@ -35,16 +35,18 @@ struct Quantity {
   bool percentSign;      // an optional '%' ends the token
 };
 
-// Reads the number with scanrealunit, which applies its SI letter; checks
-// the letters after the number (nothing, the unit, an SI letter alone, or an
-// SI letter and the unit) and that the token ends there. On failure the
-// cursor is left after the white space.
-int readQuantity(const char** cursor, double* value, const Quantity& q, std::string& why) {
+// Skips the white space at *cursor, leaving *cursor at the token; reads the
+// number with scanrealunit, which applies its SI letter; checks the letters
+// after the number (nothing, the unit, an SI letter alone, or an SI letter
+// and the unit) and that the token ends there. On success stores the end of
+// the token in *end; *cursor stays at its start.
+int readQuantity(const char** cursor, const char** end, double* value, const Quantity& q,
+                 std::string& why) {
   skipspace(cursor);
   const char* start = *cursor;
-  const char* end = start;
+  const char* past = start;
   double number = 0;
-  if (!scanrealunit(&end, &number)) {
+  if (!scanrealunit(&past, &number)) {
     if (std::isnan(number) || !*start)
       why = std::string("expected a ") + q.what + ", as " + q.example +
             (*start ? ", not '" + tokenAt(start) + "'" : std::string());
@@ -52,18 +54,18 @@ int readQuantity(const char** cursor, double* value, const Quantity& q, std::str
       why = std::string(q.what) + " '" + tokenAt(start) + "' is out of range";
     return 0;
   }
-  const char* word = end;
+  const char* word = past;
   while (word > start && asciiletter(static_cast<unsigned char>(word[-1]))) word--;
-  std::size_t length = static_cast<std::size_t>(end - word);
+  std::size_t length = static_cast<std::size_t>(past - word);
   bool unitOk = length == 0 || sameText(word, length, q.unit, q.foldCase) ||
                 (siLetter(*word) && (length == 1 || sameText(word + 1, length - 1, q.unit, q.foldCase)));
-  if (q.percentSign && *end == '%') end++;
-  if (!unitOk || !atTokenEnd(end)) {
+  if (q.percentSign && *past == '%') past++;
+  if (!unitOk || !atTokenEnd(past)) {
     why = std::string("malformed ") + q.what + " '" + tokenAt(start) + "' (write it as " + q.example + ")";
     return 0;
   }
   *value = number;
-  *cursor = end;
+  *end = past;
   return 1;
 }
 
@@ -71,13 +73,9 @@ int readQuantity(const char** cursor, double* value, const Quantity& q, std::str
 
 int readTime(const char** cursor, int64_t* ps, std::string& why) {
   static const Quantity time{"time", "2.5s or 100ms", "s", false, false};
-  const char* p = *cursor;
+  const char* end;
   double seconds;
-  if (!readQuantity(&p, &seconds, time, why)) {
-    *cursor = p;
-    return 0;
-  }
-  skipspace(cursor);
+  if (!readQuantity(cursor, &end, &seconds, time, why)) return 0;
   double picoseconds = std::floor(seconds * 1e12 + 0.5);
   if (seconds < 0) {
     why = "a time cannot be negative ('" + tokenAt(*cursor) + "')";
@@ -85,7 +83,7 @@ int readTime(const char** cursor, int64_t* ps, std::string& why) {
     why = "time '" + tokenAt(*cursor) + "' is out of range (at most about 9223372s)";
   } else {
     *ps = static_cast<int64_t>(picoseconds);
-    *cursor = p;
+    *cursor = end;
     return 1;
   }
   return 0;
@@ -93,13 +91,9 @@ int readTime(const char** cursor, int64_t* ps, std::string& why) {
 
 int readFrequency(const char** cursor, double* hertz, std::string& why) {
   static const Quantity frequency{"frequency", "1kHz or 2.5MHz", "Hz", true, false};
-  const char* p = *cursor;
+  const char* end;
   double value;
-  if (!readQuantity(&p, &value, frequency, why)) {
-    *cursor = p;
-    return 0;
-  }
-  skipspace(cursor);
+  if (!readQuantity(cursor, &end, &value, frequency, why)) return 0;
   if (!(value > 0) || 1e12 / value < 2) {
     why = "frequency '" + tokenAt(*cursor) + "' must be above 0 and at most 500GHz";
     return 0;
@@ -109,19 +103,15 @@ int readFrequency(const char** cursor, double* hertz, std::string& why) {
     return 0;
   }
   *hertz = value;
-  *cursor = p;
+  *cursor = end;
   return 1;
 }
 
 int readPercent(const char** cursor, double* fraction, std::string& why) {
   static const Quantity percentage{"percentage", "25%", "", false, true};
-  const char* p = *cursor;
+  const char* end;
   double value;
-  if (!readQuantity(&p, &value, percentage, why)) {
-    *cursor = p;
-    return 0;
-  }
-  skipspace(cursor);
+  if (!readQuantity(cursor, &end, &value, percentage, why)) return 0;
   // Judged as the fraction, which a tiny percentage (1e-322) leaves at 0.
   double share = value / 100;
   if (!(share > 0 && share < 1)) {
@@ -129,6 +119,6 @@ int readPercent(const char** cursor, double* fraction, std::string& why) {
     return 0;
   }
   *fraction = share;
-  *cursor = p;
+  *cursor = end;
   return 1;
 }

@@ -21,6 +21,11 @@ struct Token {
   std::string str() const { return std::string(text, length); }
 };
 
+// The keywords that open a section of the value changes.
+bool isDumpKeyword(const Token& t) {
+  return t.is("$dumpvars") || t.is("$dumpon") || t.is("$dumpoff") || t.is("$dumpall");
+}
+
 // White-space separated tokens of [p, end), with their line and column.
 class Tokens {
 public:
@@ -219,7 +224,7 @@ bool VcdReader::header() {
       if (!skipSection(t)) return false;
     } else if (t.is("$var")) {
       if (!var(t)) return false;
-    } else if (t.is("$dumpvars") || t.is("$dumpon") || t.is("$dumpoff") || t.is("$dumpall")) {
+    } else if (isDumpKeyword(t)) {
       return fail(t, t.str() + " before $enddefinitions");
     } else if (t.text[0] == '$' && t.length > 1 && !t.is("$end")) {
       // $comment, $date, $version and other declarations carry nothing we use.
@@ -267,7 +272,6 @@ bool VcdReader::resolve(const std::string signals[PIN_COUNT]) {
     const std::string& name = signals[pin];
     if (name.empty()) continue;
     const Var* found = nullptr;
-    std::string others;
     for (const Var& v : vars_) {
       if (!isNamed(v, name)) continue;
       if (found && found->code != v.code) {
@@ -336,17 +340,17 @@ bool VcdReader::body() {
       ticks_ = ticks;
       now_ = static_cast<int64_t>(whole * scaleNumerator_ + rounded);
       stimulus_.end = now_;
-    } else if (t.is("$dumpvars") || t.is("$dumpon") || t.is("$dumpoff") || t.is("$dumpall") ||
-               t.is("$end")) {
-      continue;
-    } else if (t.is("$comment")) {
-      if (!skipSection(t)) return false;
     } else if (c == '$') {
-      return fail(t, "unexpected " + t.str() + " among the value changes");
+      if (t.is("$comment")) {
+        if (!skipSection(t)) return false;
+      } else if (!isDumpKeyword(t) && !t.is("$end")) {
+        return fail(t, "unexpected " + t.str() + " among the value changes");
+      }
     } else if (c == 'b' || c == 'B' || c == 'r' || c == 'R' || c == 's' || c == 'S') {
       Token code;
       if (!tokens_.next(code)) return fail(t, "a vector value without its signal code");
-      if (pinsOfCode_.count(code.str()) && pinsOfCode_[code.str()] && (c == 'r' || c == 'R' || c == 's' || c == 'S'))
+      auto it = pinsOfCode_.find(code.str());
+      if (it != pinsOfCode_.end() && it->second && (c == 'r' || c == 'R' || c == 's' || c == 'S'))
         return fail(t, "a real or string value for a signal mapped to a pin");
       if (t.length < 2) return fail(t, "a vector value without digits");
       if (!change(t, code, t.text[t.length - 1])) return false;
