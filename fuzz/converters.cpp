@@ -45,7 +45,8 @@ unsigned nibble(char c) {
 void bytes(const FuzzText& in, unsigned limit) {
   const unsigned pairs = (unsigned)((in.end() - in.text()) / 2);
   const unsigned expected = pairs < limit ? pairs : limit;
-  unsigned char* dest = new unsigned char[limit ? limit : 1];
+  Block destblock(limit ? limit : 1);
+  unsigned char* dest = reinterpret_cast<unsigned char*>(destblock.bytes);
   unsigned count = limit;
   FUZZ_CHECK(hextobytes(in.text(), dest, &count, nullptr, 0) == dest);
   FUZZ_CHECK(count == expected);
@@ -53,7 +54,8 @@ void bytes(const FuzzText& in, unsigned limit) {
     FUZZ_CHECK(dest[i] == (unsigned char)(nibble(in.text()[2 * i]) * 16 + nibble(in.text()[2 * i + 1])));
 
   const unsigned length = (unsigned)(in.end() - in.text());
-  unsigned char* raw = new unsigned char[length ? length : 1];
+  Block rawblock(length ? length : 1);
+  unsigned char* raw = reinterpret_cast<unsigned char*>(rawblock.bytes);
   std::memcpy(raw, in.text(), length);
   count = limit;
   FUZZ_CHECK(hextobytes(nullptr, dest, &count, raw, length) == dest);
@@ -61,8 +63,6 @@ void bytes(const FuzzText& in, unsigned limit) {
   FUZZ_CHECK(std::memcmp(dest, raw, count) == 0);
   count = limit;
   FUZZ_CHECK(hextobytes(nullptr, dest, &count, nullptr, length) == nullptr && count == 0);
-  delete[] raw;
-  delete[] dest;
 }
 
 }  // namespace

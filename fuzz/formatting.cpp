@@ -19,10 +19,11 @@ const double engscales[] = {1e12, 1e9, 1e6, 1e3, 1e-3, 1e-6, 1e-9, 1e-12, 1e-15}
 double engvalue(const char* text) {
   char copy[30];
   std::strcpy(copy, text);
+  if (std::strchr(copy, 'e')) return std::strtod(copy, nullptr);
   double scale = 1;
   for (char* p = copy; *p; p++) {
     const char* letter = std::strchr(engletters, *p);
-    if (*p && letter && !std::strchr(copy, 'e')) {
+    if (letter) {
       scale = engscales[letter - engletters];
       if (p[1]) {
         *p = '.';  // letter in place of the point
@@ -36,19 +37,19 @@ double engvalue(const char* text) {
 }
 
 void checkeng(double value, int digits, int prefixAsPoint) {
-  char* buffer = new char[30];
-  char* text = fmteng(value, digits, prefixAsPoint, buffer);
-  FUZZ_CHECK(text == buffer);
-  const std::size_t length = strnlen(buffer, 30);
+  Block buffer(30);
+  char* text = fmteng(value, digits, prefixAsPoint, buffer.bytes);
+  FUZZ_CHECK(text == buffer.bytes);
+  const std::size_t length = strnlen(buffer.bytes, 30);
   FUZZ_CHECK(length < 30);
-  FUZZ_CHECK(std::strcmp(fmteng(value, digits, prefixAsPoint, nullptr), buffer) == 0);
+  FUZZ_CHECK(std::strcmp(fmteng(value, digits, prefixAsPoint, nullptr), buffer.bytes) == 0);
   if (std::isfinite(value)) {
     const int c = digits > 15 ? 15 : digits;
     const double m = std::fabs(value);
-    const double back = engvalue(buffer);
-    if (std::strcmp(buffer, "0.00") == 0) {
+    const double back = engvalue(buffer.bytes);
+    if (std::strcmp(buffer.bytes, "0.00") == 0) {
       FUZZ_CHECK(m < 1e-15);
-    } else if (std::strchr(buffer, 'e')) {
+    } else if (std::strchr(buffer.bytes, 'e')) {
       // Too large for fixed point: "%.*g" with c significant digits.
       // Rounded up past the largest double, it reads back as an infinity.
       FUZZ_CHECK(m >= 1e25);
@@ -63,18 +64,17 @@ void checkeng(double value, int digits, int prefixAsPoint) {
       FUZZ_CHECK(std::fabs(back - value) <= tolerance * m);
     }
   }
-  delete[] buffer;
 }
 
 void checklength(int count, int step) {
-  char* buffer = new char[15];
+  Block buffer(15);
   int unit = 0x5A5A5A5A;
-  char* text = fmtlength(count, &unit, step, buffer);
-  FUZZ_CHECK(text == buffer);
-  FUZZ_CHECK(strnlen(buffer, 15) < 15);
-  FUZZ_CHECK(std::strcmp(fmtlength(count, nullptr, step, nullptr), buffer) == 0);
+  char* text = fmtlength(count, &unit, step, buffer.bytes);
+  FUZZ_CHECK(text == buffer.bytes);
+  FUZZ_CHECK(strnlen(buffer.bytes, 15) < 15);
+  FUZZ_CHECK(std::strcmp(fmtlength(count, nullptr, step, nullptr), buffer.bytes) == 0);
   if (count == 0) {
-    FUZZ_CHECK(unit == 0x5A5A5A5A && std::strcmp(buffer, "0") == 0);
+    FUZZ_CHECK(unit == 0x5A5A5A5A && std::strcmp(buffer.bytes, "0") == 0);
   } else {
     FUZZ_CHECK(unit == lengthunit(count, step));
     if (step > 0) {
@@ -83,15 +83,14 @@ void checklength(int count, int step) {
       const int product =
           static_cast<int>(static_cast<unsigned>(count) * static_cast<unsigned>(step));
       const double r = static_cast<double>(product) / unit * (unit == 1 ? 10 : 1);
-      const double back = std::strtod(buffer, nullptr);
+      const double back = std::strtod(buffer.bytes, nullptr);
       FUZZ_CHECK(std::fabs(back - r) <= 0.5 + std::fabs(r) * 1e-5);
     } else {
       // No resolution: the count, bare.
       FUZZ_CHECK(unit == step);
-      FUZZ_CHECK(std::fabs(std::strtod(buffer, nullptr) - count) <= std::fabs(count * 5e-6));
+      FUZZ_CHECK(std::fabs(std::strtod(buffer.bytes, nullptr) - count) <= std::fabs(count * 5e-6));
     }
   }
-  delete[] buffer;
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <strings.h>
 
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "fuzzinput.h"
 #include "valuetext.h"
@@ -12,15 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // The input is the text and up to eight keywords, separated by NULs; each
   // gets a block of its own exact size.
-  std::vector<FuzzText*> pieces;
-  while (pieces.size() < 9) {
-    const std::uint8_t* nul = (const std::uint8_t*)std::memchr(data, 0, size);
-    std::size_t length = nul ? (std::size_t)(nul - data) : size;
-    pieces.push_back(new FuzzText(data, length));
-    if (!nul) break;
-    data += length + 1;
-    size -= length + 1;
-  }
+  const auto pieces = splitatnuls(data, size, 9);
   const char* text = pieces[0]->text();
   const char* keywords[9] = {};
   for (std::size_t i = 1; i < pieces.size(); i++) keywords[i - 1] = pieces[i]->text();
@@ -36,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(findtext(nullptr, keywords) == -1);
   FUZZ_CHECK(findtextargs(text, keywords[0], keywords[1], keywords[2], keywords[3], keywords[4],
                           keywords[5], keywords[6], keywords[7], nullptr) == expected);
-  for (FuzzText* piece : pieces) delete piece;
   return 0;
 }

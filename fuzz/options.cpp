@@ -53,15 +53,7 @@ std::string barename(const std::string& s) {
 // separated by NULs: the text, then options.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const char c = static_cast<char>(takebytes(&data, &size, 1));
-  std::vector<FuzzText*> pieces;
-  while (pieces.size() < 7) {
-    const std::uint8_t* nul = static_cast<const std::uint8_t*>(std::memchr(data, 0, size));
-    std::size_t length = nul ? static_cast<std::size_t>(nul - data) : size;
-    pieces.push_back(new FuzzText(data, length));
-    if (!nul) break;
-    data += length + 1;
-    size -= length + 1;
-  }
+  const auto pieces = splitatnuls(data, size, 7);
   const FuzzText& in = *pieces[0];
   const char* text = in.text();
   const char* options[8] = {};
@@ -95,15 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // splitfields: each field a contiguous piece of the text, without line
   // feeds; an unquoted one without commas.
   const std::size_t n = std::strlen(text);
-  std::vector<char*> fields;
-  for (int i = 0; i < 4; i++) fields.push_back(new char[n + 1]);
-  splitfields(text, 4, fields[0], fields[1], fields[2], fields[3]);
+  const Block fields[4] = {Block(n + 1), Block(n + 1), Block(n + 1), Block(n + 1)};
+  splitfields(text, 4, fields[0].bytes, fields[1].bytes, fields[2].bytes, fields[3].bytes);
   std::size_t total = 0;
-  for (char* field : fields) {
-    FUZZ_CHECK(std::strstr(text, field) != nullptr);
-    FUZZ_CHECK(!std::strchr(field, '\n'));
-    total += std::strlen(field);
-    delete[] field;
+  for (const Block& field : fields) {
+    FUZZ_CHECK(std::strstr(text, field.bytes) != nullptr);
+    FUZZ_CHECK(!std::strchr(field.bytes, '\n'));
+    total += std::strlen(field.bytes);
   }
   FUZZ_CHECK(total <= n);
 
@@ -117,6 +107,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(skiptoquote(&p) == (quote != nullptr));
   FUZZ_CHECK(p == (quote ? quote : in.end()));
 
-  for (FuzzText* piece : pieces) delete piece;
   return 0;
 }

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "asciichar.h"
 #include "fuzzinput.h"
 #include "textmodels.h"
 #include "textscan.h"
@@ -77,17 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string expected = replacemodel(parts[0], parts[1], repl ? parts[2] : "", exact, limit);
 
   // Into a separate buffer of exactly size + 1 bytes.
-  char* dest = new char[limit + 1];
-  FUZZ_CHECK(replaceall(dest, source.text(), pattern.text(), repl, exact, limit) == dest);
-  FUZZ_CHECK(expected == dest);
-  delete[] dest;
+  {
+    Block dest(limit + 1);
+    FUZZ_CHECK(replaceall(dest.bytes, source.text(), pattern.text(), repl, exact, limit) ==
+               dest.bytes);
+    FUZZ_CHECK(expected == dest.bytes);
+  }
 
   // In place, in a buffer as long as the source or size + 1 bytes, whichever
   // is more; the bytes after the first size + 1 keep what they held.
   const std::size_t sourceLength = parts[0].size();
   const std::size_t room = (limit > sourceLength ? limit : sourceLength) + 1;
-  char* buffer = new char[room];
-  std::memset(buffer, '#', room);
+  Block block(room, '#');
+  char* buffer = block.bytes;
   std::memcpy(buffer, source.text(), sourceLength + 1);
   const std::string before(buffer, room);
   FUZZ_CHECK(replaceall(buffer, buffer, pattern.text(), repl, exact, limit) == buffer);
@@ -101,6 +102,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(replaceall(buffer, buffer, pattern.text(), repl, exact, 0xFFFFFFFFu) == buffer);
     FUZZ_CHECK(replacemodel(parts[0], parts[1], repl ? parts[2] : "", exact, SIZE_MAX) == buffer);
   }
-  delete[] buffer;
   return 0;
 }

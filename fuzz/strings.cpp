@@ -67,70 +67,63 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   {  // boundcopy: min(count, length) characters and the NUL
     const std::size_t copied = count < n ? count : n;
-    char* dest = new char[copied + 1];
-    FUZZ_CHECK(boundcopy(dest, in.text(), count) == dest);
-    FUZZ_CHECK(text.substr(0, copied) == dest);
-    delete[] dest;
+    Block dest(copied + 1);
+    FUZZ_CHECK(boundcopy(dest.bytes, in.text(), count) == dest.bytes);
+    FUZZ_CHECK(text.substr(0, copied) == dest.bytes);
   }
   {  // boundappend: onto a prefix of the text
     const std::size_t head = n / 2;
     const std::size_t appended = count < n ? count : n;
-    char* dest = new char[head + appended + 1];
-    std::memcpy(dest, in.text(), head);
-    dest[head] = '\0';
-    FUZZ_CHECK(boundappend(dest, in.text(), count) == dest);
-    FUZZ_CHECK(text.substr(0, head) + text.substr(0, appended) == dest);
-    delete[] dest;
+    Block dest(head + appended + 1);
+    std::memcpy(dest.bytes, in.text(), head);
+    dest.bytes[head] = '\0';
+    FUZZ_CHECK(boundappend(dest.bytes, in.text(), count) == dest.bytes);
+    FUZZ_CHECK(text.substr(0, head) + text.substr(0, appended) == dest.bytes);
   }
   {  // copyend
-    char* dest = new char[n + 1];
-    FUZZ_CHECK(copyend(dest, in.text()) == dest + n);
-    FUZZ_CHECK(text == dest);
-    delete[] dest;
+    Block dest(n + 1);
+    FUZZ_CHECK(copyend(dest.bytes, in.text()) == dest.bytes + n);
+    FUZZ_CHECK(text == dest.bytes);
   }
   {  // trimright, trimcopy (also in place)
     const std::string right = trimmedright(text);
     std::size_t lead = 0;
     while (lead < n && asciispace(text[lead])) lead++;
     const std::string both = trimmedright(text.substr(lead));
-    char* buffer = new char[n + 1];
-    std::memcpy(buffer, in.text(), n + 1);
-    FUZZ_CHECK(right == trimright(buffer));
-    FUZZ_CHECK(both == trimcopy(buffer, in.text()));
-    std::memcpy(buffer, in.text(), n + 1);
-    FUZZ_CHECK(both == trimcopy(buffer, buffer));
-    delete[] buffer;
+    Block buffer(n + 1);
+    std::memcpy(buffer.bytes, in.text(), n + 1);
+    FUZZ_CHECK(right == trimright(buffer.bytes));
+    FUZZ_CHECK(both == trimcopy(buffer.bytes, in.text()));
+    std::memcpy(buffer.bytes, in.text(), n + 1);
+    FUZZ_CHECK(both == trimcopy(buffer.bytes, buffer.bytes));
   }
   {  // removechars
     std::string kept;
     for (char c : text)
       if (!std::strchr(set.text(), c)) kept += c;
-    char* buffer = new char[n + 1];
-    std::memcpy(buffer, in.text(), n + 1);
-    FUZZ_CHECK(kept == removechars(buffer, set.text()));
-    delete[] buffer;
+    Block buffer(n + 1);
+    std::memcpy(buffer.bytes, in.text(), n + 1);
+    FUZZ_CHECK(kept == removechars(buffer.bytes, set.text()));
   }
   {  // replacechar: every byte written, in place too
     std::string replaced = text;
     for (char& c : replaced)
       if (oldChar && c == oldChar) c = newChar;
-    char* buffer = new char[n + 1];
-    FUZZ_CHECK(replacechar(buffer, in.text(), oldChar, newChar) == buffer);
-    FUZZ_CHECK(std::memcmp(buffer, replaced.c_str(), n + 1) == 0);
-    std::memcpy(buffer, in.text(), n + 1);
-    replacechar(buffer, buffer, oldChar, newChar);
-    FUZZ_CHECK(std::memcmp(buffer, replaced.c_str(), n + 1) == 0);
-    delete[] buffer;
+    Block buffer(n + 1);
+    FUZZ_CHECK(replacechar(buffer.bytes, in.text(), oldChar, newChar) == buffer.bytes);
+    FUZZ_CHECK(std::memcmp(buffer.bytes, replaced.c_str(), n + 1) == 0);
+    std::memcpy(buffer.bytes, in.text(), n + 1);
+    replacechar(buffer.bytes, buffer.bytes, oldChar, newChar);
+    FUZZ_CHECK(std::memcmp(buffer.bytes, replaced.c_str(), n + 1) == 0);
   }
   {  // expandtabs: at most destSize characters and the NUL
     const unsigned sourceCount = (count & 1) ? 0xFFFFFFFFu : count;
     const std::string expected = expandmodel(text, sourceCount, destSize, stops, oldChar);
-    char* dest = new char[destSize + 1];
+    Block dest(destSize + 1);
     unsigned written =
-        expandtabs(in.text(), sourceCount, dest, destSize, stops.data(), stopCount, oldChar);
+        expandtabs(in.text(), sourceCount, dest.bytes, destSize, stops.data(), stopCount, oldChar);
     FUZZ_CHECK(written == expected.size());
-    FUZZ_CHECK(std::memcmp(dest, expected.c_str(), written + 1) == 0);
-    delete[] dest;
+    FUZZ_CHECK(std::memcmp(dest.bytes, expected.c_str(), written + 1) == 0);
   }
   return 0;
 }

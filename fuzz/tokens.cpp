@@ -16,16 +16,6 @@ namespace {
 const char* const words[] = {"end", "ON", "", "a_b", "x", "\"", ", ;"};
 const int wordcount = sizeof words / sizeof words[0];
 
-// A heap block of exactly n bytes, so that AddressSanitizer reports a write
-// past it.
-struct Block {
-  explicit Block(std::size_t n) : bytes(new char[n]) { std::memset(bytes, '#', n); }
-  ~Block() { delete[] bytes; }
-  Block(const Block&) = delete;
-  Block& operator=(const Block&) = delete;
-  char* bytes;
-};
-
 // Checks and runs one reader at *p; op picks the reader, arg its parameter.
 void step(const FuzzText& in, const char** p, unsigned op, unsigned arg) {
   const char* start = *p;
@@ -34,13 +24,13 @@ void step(const FuzzText& in, const char** p, unsigned op, unsigned arg) {
   const char* word = words[arg % wordcount];
   switch (op % 12) {
     case 0: {  // scanfield: at most 63 characters and the NUL
-      Block token(64);
+      Block token(64, '#');
       scanfield(p, token.bytes, c ? c : ',');
       FUZZ_CHECK(std::strlen(token.bytes) <= 63);
       break;
     }
     case 1: {  // scanline: at most 1023 characters and the NUL
-      Block token(1024);
+      Block token(1024, '#');
       int r = scanline(p, token.bytes);
       FUZZ_CHECK(r == (*start != '\0'));
       FUZZ_CHECK(std::strlen(token.bytes) <= 1023);
@@ -73,7 +63,7 @@ void step(const FuzzText& in, const char** p, unsigned op, unsigned arg) {
       break;
     }
     case 5: {  // scanident: unbounded, a buffer as long as the rest
-      Block token(rest + 1);
+      Block token(rest + 1, '#');
       if (scanident(p, token.bytes)) {
         const std::size_t length = std::strlen(token.bytes);
         FUZZ_CHECK(asciiidentstart(token.bytes[0]) && !asciiident(**p));
@@ -85,19 +75,19 @@ void step(const FuzzText& in, const char** p, unsigned op, unsigned arg) {
     }
     case 6: {  // scanidentn: at most maxCount characters
       unsigned max = arg % 70;
-      Block token(max + 1);
+      Block token(max + 1, '#');
       if (scanidentn(p, token.bytes, max)) FUZZ_CHECK(std::strlen(token.bytes) <= max);
       break;
     }
     case 7: {  // scanword: unbounded
-      Block token(rest + 1);
+      Block token(rest + 1, '#');
       int r = scanword(p, token.bytes, (arg & 1) ? word : nullptr);
       FUZZ_CHECK(r == (*start != '\0'));
       break;
     }
     case 8: {  // scanwordn: at most size characters, quoted or not
       unsigned size = arg % 70;
-      Block token(size + 1);
+      Block token(size + 1, '#');
       scanwordn(p, token.bytes, (arg & 1) ? word : nullptr, size);
       FUZZ_CHECK(std::strlen(token.bytes) <= size);
       break;

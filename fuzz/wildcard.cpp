@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "asciichar.h"
 #include "fuzzinput.h"
 #include "textmodels.h"
 #include "textscan.h"

@@ -1,14 +1,13 @@
 // The converters against the C library's conversions on mixed texts of the
 // kind the library reads: property values, numbers with units and SI
-// letters, hexadecimal and binary forms. Prints the ratio of each pair.
+// letters, hexadecimal and binary forms. Each converter shows its ratio to
+// the conversion it is paired with.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "pairtiming.h"
 #include "valuetext.h"
 
 namespace {
@@ -33,87 +32,49 @@ const char* const radixtexts[] = {
     "0b101", "0X10",   "42",     " 7",    "0x0",        "65535", "$1000", "-1",
 };
 
+// Converts every text once per iteration, timed under key.
 template <class F>
-void runover(benchmark::State& state, const char* const* texts, std::size_t count, F convert) {
-  for (auto _ : state) {
+void runover(benchmark::State& state, const std::string& key, const char* const* texts,
+             std::size_t count, F convert) {
+  timed(state, key, [&] {
     for (std::size_t i = 0; i < count; i++) benchmark::DoNotOptimize(convert(texts[i]));
-  }
+  });
   state.SetItemsProcessed(state.iterations() * (long)count);
 }
 
 #define OVER(texts) texts, sizeof texts / sizeof *texts
 
-void texttoint_(benchmark::State& s) {
-  runover(s, OVER(integertexts), [](const char* t) { return texttoint(t, -1); });
-}
 void strtol_(benchmark::State& s) {
-  runover(s, OVER(integertexts), [](const char* t) { return std::strtol(t, nullptr, 10); });
+  runover(s, "strtol", OVER(integertexts),
+          [](const char* t) { return std::strtol(t, nullptr, 10); });
 }
-void texttoreal_(benchmark::State& s) {
-  runover(s, OVER(realtexts), [](const char* t) { return texttoreal(t, -1.0); });
+void texttoint_(benchmark::State& s) {
+  runover(s, "texttoint", OVER(integertexts), [](const char* t) { return texttoint(t, -1); });
+  showratio(s, "texttoint", "strtol");
 }
 void strtod_(benchmark::State& s) {
-  runover(s, OVER(realtexts), [](const char* t) { return std::strtod(t, nullptr); });
+  runover(s, "strtod", OVER(realtexts), [](const char* t) { return std::strtod(t, nullptr); });
 }
-void texttointeger_(benchmark::State& s) {
-  runover(s, OVER(radixtexts), [](const char* t) { return texttointeger(t, -1); });
+void texttoreal_(benchmark::State& s) {
+  runover(s, "texttoreal", OVER(realtexts), [](const char* t) { return texttoreal(t, -1.0); });
+  showratio(s, "texttoreal", "strtod");
 }
 void strtol0_(benchmark::State& s) {
-  runover(s, OVER(radixtexts), [](const char* t) { return std::strtol(t, nullptr, 0); });
+  runover(s, "strtol/base0", OVER(radixtexts),
+          [](const char* t) { return std::strtol(t, nullptr, 0); });
+}
+void texttointeger_(benchmark::State& s) {
+  runover(s, "texttointeger", OVER(radixtexts),
+          [](const char* t) { return texttointeger(t, -1); });
+  showratio(s, "texttointeger", "strtol/base0");
 }
 
-BENCHMARK(texttoint_)->Name("texttoint");
+// Each baseline runs before its converter, whose row shows the ratio.
 BENCHMARK(strtol_)->Name("strtol");
-BENCHMARK(texttoreal_)->Name("texttoreal");
+BENCHMARK(texttoint_)->Name("texttoint");
 BENCHMARK(strtod_)->Name("strtod");
-BENCHMARK(texttointeger_)->Name("texttointeger");
+BENCHMARK(texttoreal_)->Name("texttoreal");
 BENCHMARK(strtol0_)->Name("strtol/base0");
-
-// Keeps the least time per iteration that each benchmark has shown; shows
-// the runs only while `shown` is set.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  bool shown = true;
-  std::map<std::string, double> times;
-  bool ReportContext(const Context& context) override {
-    return !shown || ConsoleReporter::ReportContext(context);
-  }
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      auto known = times.find(run.benchmark_name());
-      double t = run.GetAdjustedCPUTime();
-      if (known == times.end() || t < known->second) times[run.benchmark_name()] = t;
-    }
-    if (shown) ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-const char* const pairs[][2] = {
-    {"texttoint", "strtol"}, {"texttoreal", "strtod"}, {"texttointeger", "strtol/base0"}};
+BENCHMARK(texttointeger_)->Name("texttointeger");
 
 }  // namespace
-
-// After the run of the benchmarks asked for, the pairs (when any of them was
-// asked for) run a few more rounds unseen, and each ratio is taken from the
-// least times, which load on the machine disturbs least.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  bool paired = false;
-  for (const auto& pair : pairs) paired = paired || reporter.times.count(pair[0]);
-  reporter.shown = false;
-  for (int round = 0; paired && round < 4; round++)
-    benchmark::RunSpecifiedBenchmarks(
-        &reporter, "^(texttoint|strtol|texttoreal|strtod|texttointeger|strtol/base0)$");
-  benchmark::Shutdown();
-  for (const auto& pair : pairs) {
-    auto a = reporter.times.find(pair[0]), b = reporter.times.find(pair[1]);
-    if (a != reporter.times.end() && b != reporter.times.end() && b->second > 0)
-      std::printf("%s/%s = %.2f\n", pair[0], pair[1], a->second / b->second);
-  }
-  return 0;
-}

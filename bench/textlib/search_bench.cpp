@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "asciichar.h"
 #include "englishtext.h"
 #include "pairtiming.h"
 #include "textscan.h"
@@ -31,7 +32,8 @@ const std::string& searchtext(int length) {
   std::string& text = texts[length == 4 ? 0 : length == 16 ? 1 : 2];
   if (text.empty()) {
     std::string tail = searchpattern(length);
-    for (char& c : tail) c = (c >= 'a' && c <= 'z') ? c - 32 : (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    for (char& c : tail)
+      c = static_cast<char>(asciilowerletter(c) ? asciiupper(c) : asciilower(c));
     text = englishtext((1u << 20) - tail.size()) + tail;
   }
   return text;

@@ -1,11 +1,9 @@
 // Engineering notation: the texts must be the same on every target.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
 
 #include "textdigest.h"
 #include "valuetext.h"
@@ -101,13 +99,7 @@ TEST(FmtEng, StaticBuffer) {
 // Huge values: nothing is written past 30 bytes, in either style and in a
 // caller's buffer too; a text that would not fit is given in exponent form.
 TEST(FmtEng, HugeValuesStayWithin30Bytes) {
-  struct Case {
-    double value;
-    int digits;
-    int prefixAsPoint;
-    const char* text;
-  };
-  const Case cases[] = {
+  const EngCase cases[] = {
       {1e26, 3, 0, "100000000000000T"},
       {-1e26, 15, 0, "-1e+26"},   // 28 digits, sign and letter: 31 bytes
       {1.5e40, 3, 1, "1.5e+40"},  // 29 digits and the appended letter
@@ -115,7 +107,7 @@ TEST(FmtEng, HugeValuesStayWithin30Bytes) {
       {-1.7976931348623157e308, 15, 1, "-1.79769313486232e+308"},
       {1e300, -3, 0, "1e+300"},
   };
-  for (const Case& c : cases) {
+  for (const EngCase& c : cases) {
     char guarded[40];
     memset(guarded, '#', sizeof guarded);
     EXPECT_STREQ(fmteng(c.value, c.digits, c.prefixAsPoint, guarded), c.text) << c.value;
@@ -132,10 +124,6 @@ TEST(FmtEng, HugeValuesStayWithin30Bytes) {
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 // A deterministic spread of values: mantissas with every number of
 // significant digits over magnitudes from 1e-20 to 1e30, both signs, every

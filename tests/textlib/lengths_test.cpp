@@ -117,15 +117,8 @@ TEST(LengthUnitNames, OrderAndEnd) {
   EXPECT_EQ(lengthunitnames[10], nullptr);
 }
 
-struct TripleCase {
-  const char* text;
-  int result;
-  int value;
-  int consumed;
-};
-
 TEST(ScanTriple, Components) {
-  const TripleCase cases[] = {
+  const LengthCase cases[] = {
       {"(255,128,0)", 1, 33023, 11},           {" ( 1 , 2 , 3 )", 1, 197121, 14},
       {"(0x10,0X20,0x30)", 1, 3153936, 16},    {"(0x 10,0,0)x", 1, 16, 11},
       {"(256,0,0)", 1, 256, 9},                {"(65536,1,0)", 1, 65792, 11},   // ORed, not limited
@@ -136,7 +129,7 @@ TEST(ScanTriple, Components) {
       {"(1X5,0,0)", 0, 99, 0}, {"(0x,0,0)", 0, 99, 0},  {"()", 0, 99, 0},
       {"(1,,3)", 0, 99, 0},    {"", 0, 99, 0},
   };
-  for (const TripleCase& c : cases) {
+  for (const LengthCase& c : cases) {
     const char* p = c.text;
     int v = 99;
     EXPECT_EQ(scantriple(&p, &v), c.result) << "'" << c.text << "'";
