@@ -1,23 +1,256 @@
 #include "options.h"
 
+#include <cstddef>
+
 namespace {
 
-// The options that take a value, and the scenario statement each stands for
-// (null: handled by readOptions itself).
-struct ValueOption { const char* name; const char* statement; };
-
-const ValueOption valueOptions[] = {
-    {"--dll", nullptr},        {"--vcd", nullptr},          {"--clk", nullptr},
-    {"--ce", nullptr},         {"--rst", nullptr},          {"--csv", nullptr},
-    {"--panel", nullptr},      {"--do", nullptr},           {"--window-size", nullptr},           {"--clock", "clock"},
-    {"--mode", "mode"},        {"--gatepol", "gatepol"},    {"--rstedge", "rstedge"},
-    {"--frame", "frame"},      {"--until", "until"},
+// What an option sets.
+enum class Sets {
+  flag,            // a bool of Options, to true
+  text,            // a string of Options, to the value (never empty)
+  signal,          // the VCD signal of a pin, to the value (never empty)
+  statement,       // one scenario statement: the keyword, then the value
+  anyStatement,    // one scenario statement: the value itself
+  windowSize,      // Options::windowSize, from the value's name
 };
 
-const ValueOption* findValueOption(const std::string& name) {
-  for (const ValueOption& option : valueOptions)
-    if (name == option.name) return &option;
+struct Target {
+  Sets sets;
+  bool Options::*flag;
+  std::string Options::*text;
+  int pin;
+  const char* keyword;
+};
+
+constexpr Target flag(bool Options::*field) { return {Sets::flag, field, nullptr, 0, nullptr}; }
+constexpr Target text(std::string Options::*field) { return {Sets::text, nullptr, field, 0, nullptr}; }
+constexpr Target signal(int pin) { return {Sets::signal, nullptr, nullptr, pin, nullptr}; }
+constexpr Target statement(const char* keyword) {
+  return {Sets::statement, nullptr, nullptr, 0, keyword};
+}
+constexpr Target anyStatement() { return {Sets::anyStatement, nullptr, nullptr, 0, nullptr}; }
+constexpr Target windowSize() { return {Sets::windowSize, nullptr, nullptr, 0, nullptr}; }
+
+// One option: the parser accepts exactly these names, and --help lists
+// exactly these rows, in this order.
+struct OptionRow {
+  const char* name;         // the long name, "--dll"
+  const char* aliases[2];   // other names, listed before it; unused: null
+  const char* argument;     // the value as --help names it; null: a switch
+  Target target;
+  const char* help;         // wrapped by helpText; '\n' forces a new line
+};
+
+constexpr OptionRow optionTable[] = {
+    {"--dll", {}, "PATH", text(&Options::dll),
+     "the model DLL (default: ctimer.dll beside cthost.exe)"},
+    {"--mode", {}, "N|NAME", statement("mode"),
+     "property MODE: 0 secs, 1 hms, 2 frequency, 3 count"},
+    {"--gatepol", {}, "N|NAME", statement("gatepol"), "property GATEPOL: 0 positive, 1 negative"},
+    {"--rstedge", {}, "N|NAME", statement("rstedge"), "property RSTEDGE: 0 rising, 1 falling"},
+    {"--until", {}, "TIME", statement("until"),
+     "run length (default: the last timed stimulus, at least 1s; with a VCD, its last time "
+     "stamp)"},
+    {"--frame", {}, "TIME", statement("frame"),
+     "animation interval (default 100ms, or until/10 for runs under 1s)"},
+    {"--clock", {}, "SPEC", statement("clock"),
+     "a clock on CLK, as the clock statement: '1kHz',\n"
+     "'period 1ms duty 25% start 0.5ms stop 2s'"},
+    {"--do", {}, "STATEMENT", anyStatement(),
+     "one scenario statement, e.g. --do 'at 1.5s ce low'"},
+    {"--vcd", {}, "FILE", text(&Options::vcd),
+     "drive pins from a value change dump, its signals named by --clk, --ce and --rst"},
+    {"--clk", {}, "SIGNAL", signal(PIN_CLK),
+     "the VCD signal for CLK ('clk' or with its scope 'tb.clk')"},
+    {"--ce", {}, "SIGNAL", signal(PIN_CE), "the VCD signal for CE"},
+    {"--rst", {}, "SIGNAL", signal(PIN_RST), "the VCD signal for RST"},
+    {"--csv", {}, "FILE", text(&Options::csv),
+     "also write the frames as CSV: time_s,mode,reading,display"},
+    {"--panel", {}, "FILE.png", text(&Options::panel),
+     "a picture of the panel at the end of the run"},
+    {"--window-size", {}, "SIZE", windowSize(),
+     "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
+     "the model loads"},
+    {"--live", {}, nullptr, flag(&Options::live),
+     "show the panel and run at wall-clock pace; its buttons work"},
+    {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
+    {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
+    {"--version", {}, nullptr, flag(&Options::version), "print cthost's version"},
+};
+
+// The values of --window-size, by Options::windowSize.
+const char* const windowSizes[] = {"auto", "x1", "x2"};
+
+// --help around the table of options.
+const char helpBefore[] =
+    "usage: cthost [SCENARIO] [options]\n"
+    "\n"
+    "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
+    "one row per animation frame: the time, the mode, the reading and the eight\n"
+    "digits as the schematic shows them. Without a scenario, a VCD, statements or\n"
+    "settings it runs a built-in demonstration (a 1 kHz clock through the four\n"
+    "modes); an empty run has CE high (the gate open) and no clock.\n"
+    "\n"
+    "options:\n";
+
+const char helpAfter[] =
+    "\n"
+    "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
+    "1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli).\n"
+    "\n"
+    "Scenario file: one statement a line, '#' starts a comment.\n"
+    "  mode N|secs|hms|frequency|count   gatepol N|positive|negative\n"
+    "  rstedge N|rising|falling          until TIME          frame TIME\n"
+    "  clock FREQ|period TIME [duty PCT] [start TIME] [stop TIME]\n"
+    "  initial PIN LEVEL                 level from the start (no event)\n"
+    "  vcd FILE [clk SIGNAL] [ce SIGNAL] [rst SIGNAL]\n"
+    "  at TIME PIN LEVEL                 a level change\n"
+    "  at TIME PIN pulse [high|low] [WIDTH]   there and back (WIDTH 1us)\n"
+    "  at TIME press mode|reset|gatepol|rstedge   a panel button\n"
+    "  at TIME picture FILE.png          a picture of the panel\n"
+    "PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. Pins start\n"
+    "CLK low, CE high, RST low. 'at' statements go in time order within a file.\n"
+    "Options are read after the scenario; their settings override its own.\n"
+    "\n"
+    "Order of events at one time: the model's call-backs first, then the pin\n"
+    "changes (all of one time applied together, then one evaluate), then panel\n"
+    "button presses, frames and pictures. So an edge at a whole second belongs\n"
+    "to the frequency window that starts there. A pin driven several times at\n"
+    "one time keeps the last level; its edge is judged from the level before\n"
+    "that time (to high from low or undefined rises, to low from high or\n"
+    "undefined falls).\n"
+    "\n"
+    "Exit status: 0 the run completed, 1 it completed but an action failed,\n"
+    "2 bad input (options, scenario, VCD, model DLL).\n";
+
+// Lines of --help are at most this long.
+constexpr std::size_t helpWidth = 79;
+
+constexpr bool sameText(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// The row's names, each once in the whole table.
+constexpr bool namedOnce(const char* name) {
+  int count = 0;
+  for (const OptionRow& row : optionTable) {
+    count += sameText(row.name, name);
+    for (const char* alias : row.aliases) count += alias && sameText(alias, name);
+  }
+  return count == 1;
+}
+
+// Every name is taken once, and a row takes a value exactly when --help
+// names one: switches set flags, every other target reads a value.
+constexpr bool tableIsSound() {
+  for (const OptionRow& row : optionTable) {
+    if (!namedOnce(row.name)) return false;
+    for (const char* alias : row.aliases)
+      if (alias && !namedOnce(alias)) return false;
+    if ((row.argument == nullptr) != (row.target.sets == Sets::flag)) return false;
+  }
+  return true;
+}
+static_assert(tableIsSound(), "an option is named twice, or its argument does not fit its target");
+
+const OptionRow* findOption(const std::string& name) {
+  for (const OptionRow& row : optionTable) {
+    if (name == row.name) return &row;
+    for (const char* alias : row.aliases)
+      if (alias && name == alias) return &row;
+  }
   return nullptr;
+}
+
+// Stores the value of the option that the user wrote as argument (name, the
+// value after '=' or as the next argument).
+bool setValue(const OptionRow& option, const std::string& argument, const std::string& name,
+              const std::string& value, Options& options, InputError& error) {
+  const Target& target = option.target;
+  if (target.sets == Sets::statement) {
+    options.statements.push_back(
+        OptionStatement{std::string(target.keyword) + " " + value, name + " " + value, false});
+    return true;
+  }
+  if (target.sets == Sets::anyStatement) {
+    options.statements.push_back(OptionStatement{value, name + " '" + value + "'", true});
+    return true;
+  }
+  if (value.empty()) {
+    error = InputError{name, 0, 0, "needs a value"};
+    return false;
+  }
+  switch (target.sets) {
+    case Sets::text:
+      options.*target.text = value;
+      return true;
+    case Sets::signal:
+      options.signals[target.pin] = value;
+      return true;
+    case Sets::windowSize:
+      for (int size = 0; size < 3; ++size)
+        if (value == windowSizes[size]) {
+          options.windowSize = size;
+          return true;
+        }
+      error = InputError{argument, 0, 0, "the window size is auto, x1 or x2"};
+      return false;
+    default:
+      return true;
+  }
+}
+
+// "-q, --quiet" or "--dll PATH": the row's names as --help lists them.
+std::string listedNames(const OptionRow& row) {
+  std::string names;
+  for (const char* alias : row.aliases)
+    if (alias) names += std::string(alias) + ", ";
+  names += row.name;
+  if (row.argument) names += std::string(" ") + row.argument;
+  return names;
+}
+
+// Appends line, then the words of text after it: on that line while they
+// fit in helpWidth, then on lines that start with column spaces.
+void appendWrapped(std::string& out, std::string line, std::size_t column, const char* text) {
+  bool lineHasWords = false;
+  for (const char* p = text; *p;) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    const char* end = p;
+    while (*end && *end != ' ' && *end != '\n') ++end;
+    if (lineHasWords && (*p == '\n' || line.size() + 1 + static_cast<std::size_t>(end - p) > helpWidth)) {
+      out += line + "\n";
+      line.assign(column, ' ');
+      lineHasWords = false;
+    }
+    if (*p == '\n') {
+      ++p;
+      continue;
+    }
+    if (lineHasWords) line += ' ';
+    line.append(p, end);
+    lineHasWords = true;
+    p = end;
+  }
+  out += line + "\n";
+}
+
+std::string makeHelpText() {
+  std::size_t column = 0;
+  for (const OptionRow& row : optionTable)
+    if (listedNames(row).size() > column) column = listedNames(row).size();
+  column += 4;   // two spaces before the names, two after the longest
+  std::string text = helpBefore;
+  for (const OptionRow& row : optionTable) {
+    std::string line = "  " + listedNames(row);
+    line.resize(column, ' ');
+    appendWrapped(text, line, column, row.help);
+  }
+  return text + helpAfter;
 }
 
 }  // namespace
@@ -26,7 +259,12 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
-    if (optionsEnd || argument.empty() || argument[0] != '-' || argument == "-") {
+    if (!optionsEnd && argument == "--") {
+      optionsEnd = true;
+      continue;
+    }
+    const OptionRow* option = optionsEnd ? nullptr : findOption(argument);
+    if (!option && (optionsEnd || argument.size() < 2 || argument[0] != '-')) {
       if (!options.scenario.empty()) {
         error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
         return false;
@@ -34,38 +272,24 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       options.scenario = argument;
       continue;
     }
-    if (argument == "--") {
-      optionsEnd = true;
-      continue;
-    }
-    if (argument == "--help" || argument == "-h" || argument == "/?") {
-      options.help = true;
-      continue;
-    }
-    if (argument == "--version") {
-      options.version = true;
-      continue;
-    }
-    if (argument == "--live") {
-      options.live = true;
-      continue;
-    }
-    if (argument == "--quiet" || argument == "-q") {
-      options.quiet = true;
-      continue;
-    }
     std::string name = argument, value;
     bool hasValue = false;
-    std::size_t equals = argument.find('=');
-    if (equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-      hasValue = true;
-    }
-    const ValueOption* option = findValueOption(name);
     if (!option) {
-      error = InputError{argument, 0, 0, "unknown option (cthost --help lists them)"};
-      return false;
+      std::size_t equals = argument.find('=');
+      if (equals != std::string::npos) {
+        name = argument.substr(0, equals);
+        value = argument.substr(equals + 1);
+        hasValue = true;
+        option = findOption(name);
+      }
+      if (!option || !option->argument) {
+        error = InputError{argument, 0, 0, "unknown option (cthost --help lists them)"};
+        return false;
+      }
+    }
+    if (!option->argument) {
+      options.*option->target.flag = true;
+      continue;
     }
     if (!hasValue) {
       if (i + 1 >= argc) {
@@ -74,102 +298,12 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
       value = argv[++i];
     }
-    if (option->statement) {
-      options.statements.push_back(
-          OptionStatement{std::string(option->statement) + " " + value, name + " " + value, false});
-    } else if (name == "--do") {
-      options.statements.push_back(OptionStatement{value, "--do '" + value + "'", true});
-    } else if (value.empty()) {
-      error = InputError{name, 0, 0, "needs a value"};
-      return false;
-    } else if (name == "--dll") {
-      options.dll = value;
-    } else if (name == "--vcd") {
-      options.vcd = value;
-    } else if (name == "--clk") {
-      options.signals[PIN_CLK] = value;
-    } else if (name == "--ce") {
-      options.signals[PIN_CE] = value;
-    } else if (name == "--rst") {
-      options.signals[PIN_RST] = value;
-    } else if (name == "--csv") {
-      options.csv = value;
-    } else if (name == "--panel") {
-      options.panel = value;
-    } else if (name == "--window-size") {
-      const char* sizes[] = {"auto", "x1", "x2"};
-      options.windowSize = -1;
-      for (int size = 0; size < 3; ++size)
-        if (value == sizes[size]) options.windowSize = size;
-      if (options.windowSize < 0) {
-        error = InputError{argument, 0, 0, "the window size is auto, x1 or x2"};
-        return false;
-      }
-    }
+    if (!setValue(*option, argument, name, value, options, error)) return false;
   }
   return true;
 }
 
 const char* helpText() {
-  return
-      "usage: cthost [SCENARIO] [options]\n"
-      "\n"
-      "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
-      "one row per animation frame: the time, the mode, the reading and the eight\n"
-      "digits as the schematic shows them. Without a scenario, a VCD, statements or\n"
-      "settings it runs a built-in demonstration (a 1 kHz clock through the four\n"
-      "modes); an empty run has CE high (the gate open) and no clock.\n"
-      "\n"
-      "options:\n"
-      "  --dll PATH          the model DLL (default: ctimer.dll beside cthost.exe)\n"
-      "  --mode N|NAME       property MODE: 0 secs, 1 hms, 2 frequency, 3 count\n"
-      "  --gatepol N|NAME    property GATEPOL: 0 positive, 1 negative\n"
-      "  --rstedge N|NAME    property RSTEDGE: 0 rising, 1 falling\n"
-      "  --until TIME        run length (default: the last timed stimulus, at least 1s;\n"
-      "                      with a VCD, its last time stamp)\n"
-      "  --frame TIME        animation interval (default 100ms, or until/10 for\n"
-      "                      runs under 1s)\n"
-      "  --clock SPEC        a clock on CLK, as the clock statement: '1kHz',\n"
-      "                      'period 1ms duty 25% start 0.5ms stop 2s'\n"
-      "  --do STATEMENT      one scenario statement, e.g. --do 'at 1.5s ce low'\n"
-      "  --vcd FILE          drive pins from a value change dump, with\n"
-      "  --clk SIGNAL        the VCD signal for CLK ('clk' or with its scope 'tb.clk')\n"
-      "  --ce SIGNAL         the VCD signal for CE\n"
-      "  --rst SIGNAL        the VCD signal for RST\n"
-      "  --csv FILE          also write the frames as CSV: time_s,mode,reading,display\n"
-      "  --panel FILE.png    a picture of the panel at the end of the run\n"
-      "  --window-size SIZE  auto, x1 or x2: stores the user's panel size (as the\n"
-      "                      panel's context menu does) before the model loads\n"
-      "  --live              show the panel and run at wall-clock pace; its buttons\n"
-      "                      work\n"
-      "  -q, --quiet         no table, only the summary\n"
-      "  --help, --version\n"
-      "\n"
-      "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
-      "1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli).\n"
-      "\n"
-      "Scenario file: one statement a line, '#' starts a comment.\n"
-      "  mode N|secs|hms|frequency|count   gatepol N|positive|negative\n"
-      "  rstedge N|rising|falling          until TIME          frame TIME\n"
-      "  clock FREQ|period TIME [duty PCT] [start TIME] [stop TIME]\n"
-      "  initial PIN LEVEL                 level from the start (no event)\n"
-      "  vcd FILE [clk SIGNAL] [ce SIGNAL] [rst SIGNAL]\n"
-      "  at TIME PIN LEVEL                 a level change\n"
-      "  at TIME PIN pulse [high|low] [WIDTH]   there and back (WIDTH 1us)\n"
-      "  at TIME press mode|reset|gatepol|rstedge   a panel button\n"
-      "  at TIME picture FILE.png          a picture of the panel\n"
-      "PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. Pins start\n"
-      "CLK low, CE high, RST low. 'at' statements go in time order within a file.\n"
-      "Options are read after the scenario; their settings override its own.\n"
-      "\n"
-      "Order of events at one time: the model's call-backs first, then the pin\n"
-      "changes (all of one time applied together, then one evaluate), then panel\n"
-      "button presses, frames and pictures. So an edge at a whole second belongs\n"
-      "to the frequency window that starts there. A pin driven several times at\n"
-      "one time keeps the last level; its edge is judged from the level before\n"
-      "that time (to high from low or undefined rises, to low from high or\n"
-      "undefined falls).\n"
-      "\n"
-      "Exit status: 0 the run completed, 1 it completed but an action failed,\n"
-      "2 bad input (options, scenario, VCD, model DLL).\n";
+  static const std::string text = makeHelpText();
+  return text.c_str();
 }

@@ -32,11 +32,18 @@ struct Options {
 };
 
 // Reads argv[1..argc-1]. Options take their value as the next argument or
-// after '=' ("--frame=100ms"); "--" ends the options. On failure stores the
-// fault (the option, what is wrong) in error and returns false.
+// after '=' ("--frame=100ms"); "--" ends the options; any other argument that
+// is not an option's name and does not start with '-' (or is "-") names the
+// scenario file. On failure stores the fault (the option as written, what is
+// wrong) in error and returns false: "unknown option (cthost --help lists
+// them)", "needs a value" (at the end, or an empty value where a file, a
+// signal or a size is meant), "a second scenario file (the first is ...)",
+// "the window size is auto, x1 or x2".
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error);
 
-// The text of --help.
+// The text of --help: the usage, then every option readOptions accepts with
+// all its names and its value, then the scenario statements, the order of
+// events and the exit status. Lines are at most 79 characters long.
 const char* helpText();
 
 #endif
