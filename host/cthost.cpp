@@ -2,6 +2,7 @@
 // options, runs the model and prints what it shows. Exit status: 0 for a
 // completed run, 1 when it completed but an action failed (a press or a
 // picture) or the model could not be run, 2 for bad input.
+#include "modellibrary.h"
 #include "options.h"
 #include "report.h"
 #include "runplan.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #ifndef CTHOST_VERSION
 #define CTHOST_VERSION "0"
@@ -35,6 +37,50 @@ bool storeWindowSize(int size) {
                                sizeof value) == ERROR_SUCCESS;
   RegCloseKey(key);
   return stored;
+}
+
+// The version in the version resource of the PE file at path, from its fixed
+// part: "major.minor.patch", with ".build" after it when that field is not 0.
+// On failure stores the cause in error and returns false.
+bool fileVersion(const std::string& path, std::string& version, std::string& error) {
+  DWORD unused = 0;
+  DWORD size = GetFileVersionInfoSizeA(path.c_str(), &unused);
+  if (size == 0) {
+    error = systemMessage(GetLastError());
+    return false;
+  }
+  std::string data(size, '\0');
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (!GetFileVersionInfoA(path.c_str(), 0, size, &data[0]) ||
+      !VerQueryValueA(&data[0], "\\", reinterpret_cast<void**>(&fixed), &length) ||
+      length < sizeof *fixed || fixed->dwSignature != 0xFEEF04BD) {
+    error = "no version resource";
+    return false;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%u.%u.%u", unsigned(HIWORD(fixed->dwFileVersionMS)),
+                unsigned(LOWORD(fixed->dwFileVersionMS)), unsigned(HIWORD(fixed->dwFileVersionLS)));
+  version = text;
+  if (LOWORD(fixed->dwFileVersionLS) != 0) version += "." + std::to_string(LOWORD(fixed->dwFileVersionLS));
+  return true;
+}
+
+// --version: cthost's own version, then the model's from its version
+// resource ("ctimer.dll 0.1.0 (PATH)"), so that a user sees which DLL a run
+// would load. Status 1 when the model's version cannot be read.
+int printVersions(const Options& options) {
+  std::printf("cthost %s\n", CTHOST_VERSION);
+  std::string path = options.dll.empty() ? defaultModelPath() : options.dll;
+  std::string name = path.substr(path.find_last_of("\\/") + 1);
+  std::string version, error;
+  if (!fileVersion(path, version, error)) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "cthost: cannot read the version of the model %s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  std::printf("%s %s (%s)\n", name.c_str(), version.c_str(), path.c_str());
+  return 0;
 }
 
 int runPlan(const RunPlan& plan) {
@@ -92,10 +138,7 @@ int main(int argc, char** argv) {
       std::fputs(helpText(), stdout);
       return 0;
     }
-    if (options.version) {
-      std::printf("cthost %s\n", CTHOST_VERSION);
-      return 0;
-    }
+    if (options.version) return printVersions(options);
     RunPlan plan;
     if (!buildPlan(options, plan, error)) return badInput(error.text());
     if (options.windowSize >= 0 && !storeWindowSize(options.windowSize)) {

@@ -190,9 +190,19 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_EQ(help.status, 0u);
   EXPECT_EQ(help.out.find("usage: cthost [SCENARIO] [options]"), 0u);
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
+  // Both versions are the project's: cthost's own and the one in the version
+  // resource of the DLL that a run would load, with its path.
+  const std::string project = CTIMER_VERSION;
   Result version = cthost({"--version"});
-  EXPECT_EQ(version.status, 0u);
-  EXPECT_EQ(version.out.find("cthost "), 0u);
+  EXPECT_EQ(version.status, 0u) << version.err;
+  EXPECT_EQ(lines(version.out), (std::vector<std::string>{
+                                    "cthost " + project,
+                                    "ctimer.dll " + project + " (" + directoryOfTests() + "ctimer.dll)"}));
+  Result versionOf = cthost({"--dll", "nullmodel.dll", "--version"});
+  EXPECT_EQ(versionOf.status, 1u);
+  EXPECT_EQ(lines(versionOf.out), std::vector<std::string>{"cthost " + project});
+  EXPECT_EQ(versionOf.err.find("cthost: cannot read the version of the model nullmodel.dll: "), 0u)
+      << versionOf.err;
 
   // A model without a panel: the run completes, the press cannot be made,
   // and the status says so.

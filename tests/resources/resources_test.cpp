@@ -1,9 +1,11 @@
 // ctimer.dll's resources: the sixteen bitmaps by the names the panel asks for,
-// at their sizes, and menu 4 with the window-size commands, all in English (US).
+// at their sizes, menu 4 with the window-size commands and the version
+// information with the project's version, all in English (US).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,59 @@ TEST_F(Resources, MenuFourOpensWindowSizeWithThreeCommands) {
   EXPECT_EQ(IDM_SIZE_X1, 40063);
   EXPECT_EQ(IDM_SIZE_X2, 40064);
   DestroyMenu(menu);
+}
+
+struct VersionString {
+  const char* name;
+  std::string value;
+};
+
+// The version a user sees in the DLL's properties and that cthost prints:
+// the project's version in the fixed part and in the English strings.
+TEST_F(Resources, VersionInfoCarriesTheProjectVersion) {
+  const std::string project = CTIMER_VERSION;
+  unsigned major = 0, minor = 0, patch = 0;
+  ASSERT_EQ(std::sscanf(project.c_str(), "%u.%u.%u", &major, &minor, &patch), 3) << project;
+  EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(16), MAKEINTRESOURCEA(1)),
+            std::vector<WORD>{0x0409});  // RT_VERSION, VS_VERSION_INFO
+
+  char path[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameA(module, path, MAX_PATH), 0u);
+  DWORD unused = 0;
+  DWORD size = GetFileVersionInfoSizeA(path, &unused);
+  ASSERT_GT(size, 0u);
+  std::vector<char> data(size);
+  ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, data.data()));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  ASSERT_GE(length, sizeof *fixed);
+  EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(minor, major));
+  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, patch));
+  EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+  EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+  EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_DLL));
+
+  WORD* translation = nullptr;
+  ASSERT_TRUE(VerQueryValueA(data.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                             &length));
+  ASSERT_EQ(length, 4u);
+  EXPECT_EQ(translation[0], 0x0409);
+  EXPECT_EQ(translation[1], 1200);  // Unicode
+
+  const VersionString strings[] = {
+      {"FileVersion", project},        {"ProductVersion", project},
+      {"OriginalFilename", "ctimer.dll"}, {"InternalName", "ctimer"},
+      {"FileDescription", "Counter timer instrument model"}, {"ProductName", "Counter timer"},
+  };
+  for (const VersionString& s : strings) {
+    std::string query = std::string("\\StringFileInfo\\040904B0\\") + s.name;
+    char* value = nullptr;
+    ASSERT_TRUE(VerQueryValueA(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)) << s.name;
+    EXPECT_EQ(std::string(value), s.value) << s.name;
+  }
 }
 
 }  // namespace
