@@ -75,7 +75,8 @@ constexpr OptionRow optionTable[] = {
      "show the panel and run at wall-clock pace; its buttons work"},
     {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
     {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
-    {"--version", {}, nullptr, flag(&Options::version), "print cthost's version"},
+    {"--version", {}, nullptr, flag(&Options::version),
+     "print the versions of cthost and of the model DLL"},
 };
 
 // The values of --window-size, by Options::windowSize.
