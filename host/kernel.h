@@ -21,7 +21,7 @@
 #ifndef KERNEL_H
 #define KERNEL_H
 
-#include "ctimer.h"
+#include "modelapi.h"
 #include "eventkinds.h"
 #include "eventqueue.h"
 #include "simpin.h"

@@ -8,7 +8,7 @@
 #ifndef POPUP_H
 #define POPUP_H
 
-#include "ctimer.h"
+#include "modelapi.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #ifndef CTIMER_H
 #define CTIMER_H
 
-#include "hostapi.h"
+#include "modelapi.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,33 +17,6 @@
 class BUTTON;
 class DIGIT;
 class LED;
-
-class IACTIVEMODEL {
-public:
-  virtual int bindPart(ISCHEMPART* part) = 0;                        // slot 0
-  virtual void* analogModel(const char* device) = 0;                 // slot 1, gives null
-  virtual IDSIMMODEL* digitalModel(const char* device) = 0;          // slot 2
-  virtual void drawPart(int state) = 0;                              // slot 3
-  virtual void showData(int unused, TYPEDVALUE* value) = 0;          // slot 4
-  virtual int userAction(int a, int b, int c, int flags) = 0;        // slot 5
-};
-
-class IMSGHLR {
-public:
-  virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0; // slot 0
-};
-
-class IDSIMMODEL {
-public:
-  virtual int pinIsDigital(const char* pin) = 0;                     // slot 0, gives 1
-  virtual void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) = 0; // slot 1
-  virtual void runControl(int control) = 0;                          // slot 2
-  virtual void actuatorChange(int a, int b, int c) = 0;              // slot 3
-  virtual int reportData(double seconds, TYPEDVALUE* value) = 0;     // slot 4, gives 1
-  virtual void evaluate(int64_t time, int modeWord) = 0;             // slot 5
-  virtual void timerEvent(int64_t time, int id) = 0;                 // slot 6
-  virtual int auxQuery(int query) = 0;                               // slot 7, gives 0
-};
 
 // Measurement modes, the values of `mode` and of the MODE property.
 enum { MODE_TIME_SECS = 0, MODE_TIME_HMS = 1, MODE_FREQUENCY = 2, MODE_COUNT = 3 };

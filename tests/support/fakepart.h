@@ -4,7 +4,7 @@
 #ifndef FAKEPART_H
 #define FAKEPART_H
 
-#include "ctimer.h"
+#include "modelapi.h"
 #include "fakehost.h"
 
 #include <map>
