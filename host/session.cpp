@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "modelfacts.h"
 #include "panelpicture.h"
 #include "valuetext.h"
 
@@ -17,7 +18,7 @@ double wallClock() {
 
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), mode_(3), closeRequested_(false), startWall_(0),
+      active_(nullptr), digital_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
       lastProgress_(0), progressShown_(false) {}
 
 Session::~Session() { finish(); }
@@ -45,7 +46,7 @@ bool Session::start(std::string& error) {
   }
   // The mode the panel takes from the property; the host follows the mode
   // button's clicks from here (command).
-  mode_ = texttoint(properties_.find("MODE"), 3);
+  mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   kernel.setModel(digital_);
@@ -81,7 +82,7 @@ void Session::hostEvent(int64_t time, int kind, int tag) {
 
 void Session::frame(int64_t time) {
   TYPEDVALUE value{0, 0};
-  digital_->reportData(static_cast<double>(time) / 1e12, &value);
+  digital_->reportData(static_cast<double>(time) / static_cast<double>(PS_PER_SECOND), &value);
   active_->showData(0, &value);
   char display[17];
   report_.row(time, mode_, value.intValue, part_.readout.text(display));
@@ -114,8 +115,8 @@ void Session::picture(const std::string& file, const std::string& where) {
 }
 
 void Session::command(int id) {
-  // The panel's own rule for its mode button: the next mode, remainder 4.
-  if (id == BUTTON_MODE) mode_ = (mode_ + 1) % 4;
+  // The panel's own rule for its mode button.
+  if (id == ControlId::MODE_BUTTON) mode_ = nextMode(mode_);
 }
 
 void Session::pumpMessages() {
@@ -158,7 +159,7 @@ void Session::play() {
 // messages are handled, so its buttons act at the time they are clicked.
 void Session::playLive() {
   HWND panel = part_.popup.window();
-  active_->userAction(0, 0, 0, 1);
+  active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
   if (panel && !IsWindowVisible(panel)) ShowWindow(panel, SW_SHOW);
   if (panel) SetForegroundWindow(panel);
   while (!closeRequested_) {

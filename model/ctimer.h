@@ -9,6 +9,7 @@
 #define CTIMER_H
 
 #include "modelapi.h"
+#include "modelfacts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,11 +19,8 @@ class BUTTON;
 class DIGIT;
 class LED;
 
-// Measurement modes, the values of `mode` and of the MODE property.
-enum { MODE_TIME_SECS = 0, MODE_TIME_HMS = 1, MODE_FREQUENCY = 2, MODE_COUNT = 3 };
-
-// Simulation time: signed 64-bit picoseconds.
-const int64_t PICOSECONDS_PER_SECOND = 1000000000000LL;
+// gateClosedAt while timing runs.
+const int64_t GATE_NOT_CLOSED = -1;
 
 class CTIMER final : public IACTIVEMODEL, public IMSGHLR, public IDSIMMODEL {
 public:
@@ -94,16 +92,17 @@ public:
   IPANELPOPUP* popup;
   HBITMAP background;
   HWND panelWindow;
-  DIGIT* digits[8];            // index 0 is the rightmost, least significant digit
+  DIGIT* digits[DIGITS];       // index 0 is the rightmost, least significant digit
   BUTTON* resetEdgeButton;     // child id 1
   BUTTON* gatePolarityButton;  // child id 2
   BUTTON* resetButton;         // child id 3
   BUTTON* modeButton;          // child id 6
-  LED* resetEdgeLeds[2];       // child ids 4 and 5
-  LED* gatePolarityLeds[2];    // child ids 7 and 8
-  LED* modeLeds[4];            // child ids 9 to 12
+  LED* resetEdgeLeds[ResetEdge::KINDS];         // child ids 4 and 5
+  LED* gatePolarityLeds[GatePolarity::KINDS];   // child ids 7 and 8
+  LED* modeLeds[Mode::KINDS];                   // child ids 9 to 12
 
-  // Properties RSTEDGE, GATEPOL and MODE.
+  // Properties RSTEDGE, GATEPOL and MODE (modelfacts.h: ResetEdge,
+  // GatePolarity, Mode); any other value is kept and used as it is.
   int resetEdge;
   int gatePolarity;
   int mode;
@@ -115,7 +114,7 @@ public:
   ISIMPIN* cePin;
   ISIMPIN* rstPin;
   int64_t gateOpenedAt;        // ps; start of the running measurement
-  int64_t gateClosedAt;        // ps; -1 while timing runs
+  int64_t gateClosedAt;        // ps; GATE_NOT_CLOSED while timing runs
   int count;
   int shown;
   int blink;

@@ -96,7 +96,7 @@ TEST(Scenario, TimedStatements) {
   }
   ASSERT_EQ(s.actions.size(), 2u);
   EXPECT_EQ(s.actions[0].kind, Kernel::KIND_PRESS);
-  EXPECT_EQ(s.actions[0].button, BUTTON_MODE);
+  EXPECT_EQ(s.actions[0].button, ControlId::MODE_BUTTON);
   EXPECT_EQ(s.actions[0].where, "test.txt:5");
   EXPECT_EQ(s.actions[1].kind, Kernel::KIND_PICTURE);
   EXPECT_EQ(s.actions[1].file, "panel at 2s.png");
