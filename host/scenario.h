@@ -4,7 +4,7 @@
 #ifndef SCENARIO_H
 #define SCENARIO_H
 
-#include "eventkinds.h"
+#include "eventkind.h"
 #include "modelfacts.h"
 #include "pinchange.h"
 #include "pinlevel.h"
@@ -34,7 +34,7 @@ inline double clockHighPs(const ClockSpec& clock) {
 // A panel button press or a panel picture at a time.
 struct PanelAction {
   int64_t time;
-  int kind;            // EventKinds::KIND_PRESS or EventKinds::KIND_PICTURE
+  EventKind kind;      // PRESS or PICTURE
   int button;          // PRESS: the button's child id (ControlId)
   std::string file;    // PICTURE: the PNG to write
   std::string where;   // "FILE:LINE" of the statement

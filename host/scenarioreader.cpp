@@ -248,13 +248,13 @@ bool readTimed(Statement& s, Scenario& scenario) {
   if (s.keyword("press")) {
     int button;
     if (!s.oneOf(buttonNames, "a panel button", &button)) return false;
-    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PRESS, button, std::string(), s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKind::PRESS, button, std::string(), s.where()});
     return s.end();
   }
   if (s.keyword("picture")) {
     std::string file;
     if (!s.word(file, "a PNG file name")) return false;
-    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PICTURE, 0, file, s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKind::PICTURE, 0, file, s.where()});
     return s.end();
   }
   int pin;

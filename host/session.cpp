@@ -62,19 +62,19 @@ bool Session::start(std::string& error) {
     changes_.reset(new ChangeSource(&plan_.changes));
     kernel.addSource(changes_.get());
   }
-  kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, Kernel::KIND_FRAME, 0);
+  kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, EventKind::FRAME, 0);
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
     if (plan_.actions[i].time <= plan_.until)
       kernel.post(plan_.actions[i].time, plan_.actions[i].kind, static_cast<int>(i));
   return true;
 }
 
-void Session::hostEvent(int64_t time, int kind, int tag) {
-  if (kind == Kernel::KIND_FRAME) {
+void Session::hostEvent(int64_t time, EventKind kind, int tag) {
+  if (kind == EventKind::FRAME) {
     frame(time);
-  } else if (kind == Kernel::KIND_PRESS) {
+  } else if (kind == EventKind::PRESS) {
     press(plan_.actions[static_cast<std::size_t>(tag)]);
-  } else if (kind == Kernel::KIND_PICTURE) {
+  } else if (kind == EventKind::PICTURE) {
     const PanelAction& action = plan_.actions[static_cast<std::size_t>(tag)];
     picture(action.file, action.where);
   }
@@ -89,7 +89,7 @@ void Session::frame(int64_t time) {
   figures_.frames++;
   if (time >= plan_.until) return;
   int64_t next = addTime(time, plan_.frame);
-  kernel.post(next < plan_.until ? next : plan_.until, Kernel::KIND_FRAME, 0);
+  kernel.post(next < plan_.until ? next : plan_.until, EventKind::FRAME, 0);
 }
 
 void Session::press(const PanelAction& action) {

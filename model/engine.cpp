@@ -11,6 +11,11 @@
 
 namespace {
 
+// findPin's flags, and the id of the one-second call-backs (timerEvent does
+// not examine it).
+const int FIND_PIN_FLAGS = 1;
+const int CALL_BACK_ID = 0;
+
 bool test(ISIMPIN* pin, int (ISIMPIN::*operation)()) { return pin && (pin->*operation)() != 0; }
 
 // An integral double reduced modulo 2^32, as the 32-bit pattern it leaves;
@@ -66,15 +71,15 @@ bool CTIMER::gateOpen() {
 void CTIMER::attachCircuit(ISIMINSTANCE* newInstance, ISIMCIRCUIT* newCircuit) {
   instance = newInstance;
   circuit = newCircuit;
-  clkPin = instance ? instance->findPin("CLK", 1) : nullptr;
-  cePin = instance ? instance->findPin("CE", 1) : nullptr;
-  rstPin = instance ? instance->findPin("RST", 1) : nullptr;
+  clkPin = instance ? instance->findPin("CLK", FIND_PIN_FLAGS) : nullptr;
+  cePin = instance ? instance->findPin("CE", FIND_PIN_FLAGS) : nullptr;
+  rstPin = instance ? instance->findPin("RST", FIND_PIN_FLAGS) : nullptr;
   gateOpenedAt = 0;
   gateClosedAt = GATE_NOT_CLOSED;
   shown = 0;
   count = 0;
   blink = 0;
-  static_cast<IDSIMMODEL*>(this)->timerEvent(0, 0);
+  static_cast<IDSIMMODEL*>(this)->timerEvent(0, CALL_BACK_ID);
 }
 
 void CTIMER::timerEvent(int64_t time, int) {
@@ -86,7 +91,7 @@ void CTIMER::timerEvent(int64_t time, int) {
     // Wraps rather than overflows at the very end of the 64-bit time range.
     int64_t next = static_cast<int64_t>(static_cast<uint64_t>(time) +
                                         static_cast<uint64_t>(PS_PER_SECOND));
-    circuit->scheduleCallback(next, this, 0);
+    circuit->scheduleCallback(next, this, CALL_BACK_ID);
   }
   blink = blink ? 0 : 1;
 }

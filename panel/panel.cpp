@@ -18,6 +18,13 @@
 
 namespace {
 
+// The words the panel gives the host and the engine, which the panel passes
+// as they stand: evaluate's mode word (the engine does not examine it), the
+// flags of writeProperty and of currentTime (the host's own).
+const int PANEL_MODE_WORD = 4;
+const int PROPERTY_WRITE_FLAGS = 3;
+const int CURRENT_TIME_FLAGS = -1;
+
 int scaled(int v) { return MulDiv(v, scalePercent, 100); }
 
 }  // namespace
@@ -161,14 +168,14 @@ LRESULT CTIMER::command(WPARAM wParam) {
     return 0;
   case ControlId::GATE_POLARITY_BUTTON:
     setGatePolarity(nextSetting(gatePolarity, GatePolarity::KINDS));
-    if (circuit) evaluate(now(), 4);
+    if (circuit) evaluate(now(), PANEL_MODE_WORD);
     return 0;
   case ControlId::RESET_BUTTON:
     manualReset();
     return 0;
   case ControlId::MODE_BUTTON:
     setMode(nextMode(mode));
-    if (circuit) evaluate(now(), 4);
+    if (circuit) evaluate(now(), PANEL_MODE_WORD);
     manualReset();
     return 0;
   case IDM_SIZE_AUTO:
@@ -188,7 +195,7 @@ LRESULT CTIMER::command(WPARAM wParam) {
 // Before the digital model is attached there is no kernel to ask: time 0.
 int64_t CTIMER::now() {
   int64_t time = 0;
-  if (circuit) circuit->currentTime(&time, -1);
+  if (circuit) circuit->currentTime(&time, CURRENT_TIME_FLAGS);
   return time;
 }
 
@@ -230,5 +237,5 @@ int CTIMER::readIntProperty(const char* name, int fallback) {
 void CTIMER::writeIntProperty(const char* name, int value) {
   char text[12];
   _itoa(value, text, 10);
-  if (part) part->writeProperty(name, text, 3);
+  if (part) part->writeProperty(name, text, PROPERTY_WRITE_FLAGS);
 }

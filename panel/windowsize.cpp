@@ -13,11 +13,13 @@ char* settingsKeyPath = nullptr;
 
 namespace {
 
+static_assert(sizeof(MONITORINFO) == 40, "GetMonitorInfoA is asked with the size field 40");
+
 int monitorWidth() {
   HMONITOR monitor = MonitorFromWindow(GetActiveWindow(), MONITOR_DEFAULTTONEAREST);
   MONITORINFO info;
   std::memset(&info, 0, sizeof info);
-  info.cbSize = 40;
+  info.cbSize = sizeof info;
   if (GetMonitorInfoA(monitor, &info)) return info.rcMonitor.right - info.rcMonitor.left;
   HDC screen = GetDC(nullptr);
   int width = GetDeviceCaps(screen, HORZRES);

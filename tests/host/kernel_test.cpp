@@ -57,9 +57,10 @@ private:
 class RecordingHost : public HostEvents {
 public:
   explicit RecordingHost(std::vector<std::string>* log) : log_(log) {}
-  void hostEvent(int64_t time, int kind, int tag) override {
+  void hostEvent(int64_t time, EventKind kind, int tag) override {
     static const char* const names[] = {"?", "?", "press", "frame", "picture"};
-    log_->push_back("t" + std::to_string(time) + " " + names[kind] + " " + std::to_string(tag));
+    log_->push_back("t" + std::to_string(time) + " " + names[static_cast<int>(kind)] + " " +
+                    std::to_string(tag));
   }
 
 private:
@@ -146,10 +147,10 @@ TEST(KernelOrder, SameTimeEvents) {
 TEST(KernelOrder, HostEventsFollowPinsByKind) {
   Fixture f;
   f.changes = {{10, PIN_CLK, Level::HIGH}};
-  f.kernel.post(10, Kernel::KIND_PICTURE, 1);
-  f.kernel.post(10, Kernel::KIND_FRAME, 2);
-  f.kernel.post(10, Kernel::KIND_PRESS, 3);
-  f.kernel.post(10, Kernel::KIND_FRAME, 4);
+  f.kernel.post(10, EventKind::PICTURE, 1);
+  f.kernel.post(10, EventKind::FRAME, 2);
+  f.kernel.post(10, EventKind::PRESS, 3);
+  f.kernel.post(10, EventKind::FRAME, 4);
   f.kernel.scheduleCallback(10, &f.model, 5);
   f.play(10);
   expectLog(f.model.log,
