@@ -179,12 +179,15 @@ void Session::playLive() {
 void Session::finish() {
   if (active_) {
     if (!plan_.panel.empty()) picture(plan_.panel, "--panel");
-    if (part_.unusedSlot >= 0)
-      failures_.push_back("the model called slot " + std::to_string(part_.unusedSlot) +
-                          " of the component object, which it must not use");
-    if (instance_.unusedSlot >= 0)
-      failures_.push_back("the model called slot " + std::to_string(instance_.unusedSlot) +
-                          " of the instance object, which it must not use");
+    std::vector<std::pair<int, std::string>> noted = {{part_.unusedSlot, "the component object"},
+                                                      {part_.popup.unusedSlot, "the panel popup"},
+                                                      {instance_.unusedSlot, "the instance object"}};
+    for (int pin = 0; pin < PIN_COUNT; ++pin)
+      noted.emplace_back(kernel.pins[pin].unusedSlot, std::string("pin ") + pinName(pin));
+    for (const auto& n : noted)
+      if (n.first >= 0)
+        failures_.push_back("the model called slot " + std::to_string(n.first) + " of " + n.second +
+                            ", which it must not use");
     library_.deleteactivemodel(active_);
     active_ = nullptr;
     digital_ = nullptr;
