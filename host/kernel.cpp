@@ -14,8 +14,14 @@ Kernel::Kernel()
 void Kernel::addSource(PinSource* source) {
   int64_t first = source->first();
   if (first < now_) first = now_;
-  sources_.push_back(source);
-  sourceNext_.push_back(first);
+  std::size_t i = 0;
+  while (i < sources_.size() && sources_[i] != source) ++i;
+  if (i == sources_.size()) {
+    sources_.push_back(source);
+    sourceNext_.push_back(first);
+  } else {
+    sourceNext_[i] = first;
+  }
   if (first < pinNext_) pinNext_ = first;
 }
 

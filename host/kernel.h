@@ -60,7 +60,9 @@ public:
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
   // Adds a pin source (not owned); its changes are taken from the time of
-  // its first one.
+  // its first one (the current time at the earliest). A source added before
+  // is taken up again from its first change: one that ran dry and has since
+  // learnt of more changes goes on.
   void addSource(PinSource* source);
   // Posts a host event of kind PRESS, FRAME or PICTURE.
   void post(int64_t time, EventKind kind, int tag);

@@ -187,6 +187,24 @@ TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
   EXPECT_EQ(f.kernel.callbacks(), 4u);
 }
 
+// A source that ran dry and learnt of more changes goes on once it is added
+// again; added twice, it still plays each change once.
+TEST(KernelTime, SourceAddedAgain) {
+  Fixture f;
+  f.changes = {{10, PIN_CLK, Level::HIGH}};
+  f.play(30);
+  f.changes.push_back({40, PIN_CLK, Level::LOW});
+  f.changes.push_back({50, PIN_CLK, Level::HIGH});
+  EXPECT_TRUE(f.kernel.run(35, 100));   // not yet added again: the kernel does not know
+  f.kernel.addSource(&f.source);
+  f.kernel.addSource(&f.source);
+  EXPECT_TRUE(f.kernel.run(100, 100));
+  expectLog(f.model.log,
+            {"t10 eval CLK H+ CE H RST L", "t40 eval CLK L- CE H RST L", "t50 eval CLK H+ CE H RST L"},
+            "changes learnt after running dry");
+  EXPECT_EQ(f.kernel.pinEvents(), 3u);
+}
+
 // The times of a clock's edges, as a model sees them.
 class EdgeModel : public RecordingModel {
 public:
