@@ -129,7 +129,7 @@ TEST(Repaints, OnlyOnAChange) {
 
 // Each cell is copied whole; a digit's point is ORed onto its figure.
 TEST(Cells, DigitsShowTheirFiguresAndPoints) {
-  PanelRig rig(modeProperties("1"));
+  PanelRig rig(modeProperties(Mode::TIME_HMS));
   TYPEDVALUE reading{2, 8};
   rig.active->showData(0, &reading);
   EXPECT_EQ(rig.panelText(), "0.00.00.008");

@@ -8,8 +8,6 @@
 #include <climits>
 #include <vector>
 
-using Level = FakePin::Level;
-
 TEST(Properties, ReadAtCreateAndShown) {
   struct Case { std::map<std::string, std::string> properties; std::vector<int> lit; const char* shown; };
   const Case cases[] = {
@@ -83,7 +81,7 @@ TEST(Properties, ButtonCycles) {
       rig.attach();
       for (size_t i = 0; i < presses; ++i) rig.click(c.button);
       rig.part.writes.clear();
-      rig.part.popup.destroy();
+      rig.part.destroyPopups();
       std::string written;
       for (const PropertyWrite& w : rig.part.writes)
         if (w.name == c.property) written = w.text;
@@ -97,7 +95,7 @@ TEST(Properties, ButtonCycles) {
 TEST(Properties, ButtonActions) {
   {
     // Reset polarity: only the LEDs change; no engine call.
-    PanelRig rig(modeProperties("3"));
+    PanelRig rig(modeProperties(Mode::COUNT));
     rig.attach();
     rig.clock(10 * US, 10 * US, 3);
     rig.click(RESET_EDGE_BUTTON);
@@ -108,7 +106,7 @@ TEST(Properties, ButtonActions) {
   {
     // Gate polarity in TIME (secs): CE is high, so the negative gate shuts
     // the measurement at once, at the kernel's current time.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     rig.until(2 * MS);
     rig.click(GATE_POLARITY_BUTTON);
@@ -120,7 +118,7 @@ TEST(Properties, ButtonActions) {
   {
     // Manual reset: every digit to 0 and the measurement restarts now; the
     // gate state stays.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     TYPEDVALUE value = rig.report(0.25);
     rig.active->showData(0, &value);
@@ -134,7 +132,7 @@ TEST(Properties, ButtonActions) {
   {
     // Mode: the LEDs and points of the new mode, the engine under it, then
     // the manual reset; four presses from 0 come back to 0.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     struct Step { std::vector<int> lit; const char* shown; };
     const Step steps[] = {{{4, 7, 10}, "0.00.00.000"}, {{4, 7, 11}, "00000000."},
@@ -156,14 +154,14 @@ TEST(Properties, ButtonActions) {
 // Before the digital model is attached there is no kernel: the buttons skip
 // the engine and the reset takes time 0.
 TEST(Properties, ButtonsBeforeAttach) {
-  PanelRig rig(modeProperties("0"));
+  PanelRig rig(modeProperties(Mode::TIME_SECS));
   for (int id : {RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON}) rig.click(id);
   EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 8, 10}));
   EXPECT_EQ(rig.panelText(), "0.00.00.000");
 }
 
 TEST(Properties, OtherCommandsDoNothing) {
-  PanelRig rig(modeProperties("3"));
+  PanelRig rig(modeProperties(Mode::COUNT));
   for (WPARAM id : {4, 5, 12, 100, 0, 999})
     EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, id, 0), 0) << id;
   EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 7, 12}));
