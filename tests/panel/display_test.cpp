@@ -16,7 +16,7 @@ TEST(Display, ReadingsInEachMode) {
   };
   for (const Case& c : cases) {
     PanelRig rig(modeProperties(c.mode));
-    TYPEDVALUE value{2, c.reading};
+    TYPEDVALUE value{TYPE_INTEGER, c.reading};
     rig.active->showData(0, &value);
     EXPECT_EQ(rig.panelText(), c.shown) << "mode " << c.mode << " reading " << c.reading;
     EXPECT_EQ(rig.glyphText(), c.shown) << "mode " << c.mode << " reading " << c.reading;
@@ -27,7 +27,7 @@ TEST(Display, ReadingsInEachMode) {
 TEST(Display, GlyphPositionsAndOrder) {
   PanelRig rig(modeProperties(Mode::TIME_SECS));
   rig.part.glyphs.clear();
-  TYPEDVALUE value{2, 87654321};
+  TYPEDVALUE value{TYPE_INTEGER, 87654321};
   rig.active->showData(0, &value);
   ASSERT_EQ(rig.part.glyphs.size(), 16u);
   for (int i = 0; i < 8; ++i) {
@@ -105,7 +105,7 @@ TEST(Display, WithoutDigitsNothingIsDrawn) {
   part.refusePopup = true;
   EXPECT_EQ(active->bindPart(&part), 0);
   active->drawPart(3);
-  TYPEDVALUE value{2, 1234};
+  TYPEDVALUE value{TYPE_INTEGER, 1234};
   active->showData(0, &value);
   EXPECT_EQ(part.bodies.size(), 1u);
   EXPECT_TRUE(part.glyphs.empty());

@@ -113,8 +113,7 @@ std::string PanelRig::glyphText() const {
 
 std::vector<int> PanelRig::litLeds() const {
   std::vector<int> lit;
-  for (int id : {LED_RISING, LED_FALLING, LED_POSITIVE, LED_NEGATIVE, LED_TIME_SECS, LED_TIME_HMS,
-                 LED_FREQUENCY, LED_COUNT})
+  for (int id : ALL_LEDS)
     if (ledLit(id)) lit.push_back(id);
   return lit;
 }

@@ -19,6 +19,10 @@
 // share (RESET_BUTTON, LED_COUNT, FIRST_DIGIT + i, ...).
 using namespace ControlId;
 
+// The eight LEDs, in the order of their ids.
+const int ALL_LEDS[] = {LED_RISING,    LED_FALLING,  LED_POSITIVE,  LED_NEGATIVE,
+                        LED_TIME_SECS, LED_TIME_HMS, LED_FREQUENCY, LED_COUNT};
+
 // A bitmap resource of the DLL as 0x00RRGGBB pixels, top row first.
 struct Pixels {
   int width = 0, height = 0;
