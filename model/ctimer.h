@@ -5,6 +5,9 @@
 // digital simulation model (IDSIMMODEL: set-up, pin events, call-backs,
 // read-outs). The host reaches the object only through these faces, so the
 // engine, the panel and the schematic animation share one state.
+//
+// Its operations are spread over model/ and panel/ by subsystem, so look in
+// both: model/ctimer.cpp, engine.cpp, display.cpp, panel/panel.cpp.
 #ifndef CTIMER_H
 #define CTIMER_H
 
