@@ -2,6 +2,7 @@
 // options, runs the model and prints what it shows. Exit status: 0 for a
 // completed run, 1 when it completed but an action failed (a press or a
 // picture) or the model could not be run, 2 for bad input.
+#include "modelfacts.h"
 #include "modellibrary.h"
 #include "options.h"
 #include "report.h"
@@ -25,16 +26,17 @@ int badInput(const std::string& message) {
   return 2;
 }
 
-// The per-user panel size that the model reads when its first panel is
-// bound: HKEY_CURRENT_USER\Software\Tessavon\CT, "windowScale", REG_DWORD.
+// The per-user panel size (a SizeChoice) that the model reads when its
+// first panel is bound: HKEY_CURRENT_USER\SETTINGS_KEY, WINDOW_SCALE_VALUE,
+// REG_DWORD.
 bool storeWindowSize(int size) {
   HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                      &key, nullptr) != ERROR_SUCCESS)
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS)
     return false;
   DWORD value = static_cast<DWORD>(size);
-  bool stored = RegSetValueExA(key, "windowScale", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                               sizeof value) == ERROR_SUCCESS;
+  bool stored = RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
   RegCloseKey(key);
   return stored;
 }
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
     if (options.version) return printVersions(options);
     RunPlan plan;
     if (!buildPlan(options, plan, error)) return badInput(error.text());
-    if (options.windowSize >= 0 && !storeWindowSize(options.windowSize)) {
+    if (options.windowSize != SizeChoice::UNSET && !storeWindowSize(options.windowSize)) {
       std::fprintf(stderr, "cthost: the window size could not be stored\n");
       return 1;
     }

@@ -1,6 +1,6 @@
 #include "eventqueue.h"
 
-void EventQueue::push(int64_t time, int kind, int tag, IDSIMMODEL* model) {
+void EventQueue::push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model) {
   Event added{time, next_++, kind, tag, model};
   std::size_t at = heap_.size();
   heap_.push_back(added);

@@ -3,6 +3,8 @@
 #ifndef EVENTQUEUE_H
 #define EVENTQUEUE_H
 
+#include "eventkind.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -11,7 +13,7 @@ class IDSIMMODEL;
 struct Event {
   int64_t time;        // picoseconds
   uint64_t sequence;   // order of posting; ties of time and kind go first-in first-out
-  int kind;            // smaller kinds go first at one time
+  EventKind kind;      // smaller kinds go first at one time
   int tag;             // the call-back's id, a pin source's index, a host event's tag
   IDSIMMODEL* model;   // the call-back's model; null for other kinds
 };
@@ -25,7 +27,7 @@ public:
   const Event& top() const { return heap_[0]; }
 
   // Adds an event; its sequence number is given here.
-  void push(int64_t time, int kind, int tag, IDSIMMODEL* model);
+  void push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model);
   // Removes the earliest event; the queue must not be empty.
   void pop();
 

@@ -1,5 +1,12 @@
 #include "kernel.h"
 
+namespace {
+
+// The mode word of a pin event's evaluate, which the model does not examine.
+const int PIN_EVENT_WORD = 0;
+
+}  // namespace
+
 Kernel::Kernel()
     : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), now_(0), touched_{}, touchedCount_(0),
       pinEvents_(0), callbacks_(0) {}
@@ -7,12 +14,18 @@ Kernel::Kernel()
 void Kernel::addSource(PinSource* source) {
   int64_t first = source->first();
   if (first < now_) first = now_;
-  sources_.push_back(source);
-  sourceNext_.push_back(first);
+  std::size_t i = 0;
+  while (i < sources_.size() && sources_[i] != source) ++i;
+  if (i == sources_.size()) {
+    sources_.push_back(source);
+    sourceNext_.push_back(first);
+  } else {
+    sourceNext_[i] = first;
+  }
   if (first < pinNext_) pinNext_ = first;
 }
 
-void Kernel::post(int64_t time, int kind, int tag) {
+void Kernel::post(int64_t time, EventKind kind, int tag) {
   queue_.push(time < now_ ? now_ : time, kind, tag, nullptr);
 }
 
@@ -22,7 +35,7 @@ void Kernel::currentTime(int64_t* time, int) {
 
 void Kernel::scheduleCallback(int64_t time, IDSIMMODEL* model, int id) {
   if (!model) return;
-  queue_.push(time < now_ ? now_ : time, KIND_CALLBACK, id, model);
+  queue_.push(time < now_ ? now_ : time, EventKind::CALL_BACK, id, model);
 }
 
 bool Kernel::run(int64_t end, uint64_t budget) {
@@ -33,7 +46,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
       const Event& top = queue_.top();
       queued = top.time;
       // At one time the pin changes come after call-backs, before the rest.
-      pinsFirst = pinNext_ < queued || (pinNext_ == queued && top.kind > KIND_PINS);
+      pinsFirst = pinNext_ < queued || (pinNext_ == queued && top.kind > EventKind::PINS);
     }
     int64_t time = pinsFirst ? pinNext_ : queued;
     if (time == TIME_NEVER || time > end) {
@@ -46,10 +59,11 @@ bool Kernel::run(int64_t end, uint64_t budget) {
       continue;
     }
     const Event& event = queue_.top();
-    int kind = event.kind, tag = event.tag;
+    EventKind kind = event.kind;
+    int tag = event.tag;
     IDSIMMODEL* model = event.model;
     queue_.pop();
-    if (kind == KIND_CALLBACK) {
+    if (kind == EventKind::CALL_BACK) {
       ++callbacks_;
       model->timerEvent(now_, tag);
     } else if (host_) {
@@ -83,7 +97,7 @@ void Kernel::pinEvent() {
   }
   if (changed) {
     ++pinEvents_;
-    if (model_) model_->evaluate(time, 0);
+    if (model_) model_->evaluate(time, PIN_EVENT_WORD);
   }
   for (int i = 0; i < touchedCount_; ++i) {
     SimPin* pin = touched_[i];

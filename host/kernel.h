@@ -21,9 +21,9 @@
 #ifndef KERNEL_H
 #define KERNEL_H
 
-#include "ctimer.h"
-#include "eventkinds.h"
+#include "eventkind.h"
 #include "eventqueue.h"
+#include "modelapi.h"
 #include "simpin.h"
 #include "simtime.h"
 
@@ -46,11 +46,10 @@ public:
 class HostEvents {
 public:
   virtual ~HostEvents() {}
-  virtual void hostEvent(int64_t time, int kind, int tag) = 0;
+  virtual void hostEvent(int64_t time, EventKind kind, int tag) = 0;
 };
 
-// The event kinds are the kernel's own: Kernel::KIND_PRESS and so on.
-class Kernel : public ISIMCIRCUIT, public EventKinds {
+class Kernel : public ISIMCIRCUIT {
 public:
   Kernel();
 
@@ -61,10 +60,12 @@ public:
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
   // Adds a pin source (not owned); its changes are taken from the time of
-  // its first one.
+  // its first one (the current time at the earliest). A source added before
+  // is taken up again from its first change: one that ran dry and has since
+  // learnt of more changes goes on.
   void addSource(PinSource* source);
-  // Posts a host event of kind KIND_PRESS, KIND_FRAME or KIND_PICTURE.
-  void post(int64_t time, int kind, int tag);
+  // Posts a host event of kind PRESS, FRAME or PICTURE.
+  void post(int64_t time, EventKind kind, int tag);
 
   // Drives a pin within the event being gathered (PinSource::apply).
   void drive(int pin, Level level) {

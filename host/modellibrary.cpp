@@ -30,10 +30,10 @@ bool ModelLibrary::load(const std::string& path, std::string& error) {
     }
   }
   module_ = module;
-  createactivemodel = reinterpret_cast<CreateActive>(reinterpret_cast<void*>(found[0]));
-  createdsimmodel = reinterpret_cast<CreateDsim>(reinterpret_cast<void*>(found[1]));
-  deleteactivemodel = reinterpret_cast<DeleteActive>(reinterpret_cast<void*>(found[2]));
-  deletedsimmodel = reinterpret_cast<DeleteDsim>(reinterpret_cast<void*>(found[3]));
+  createactivemodel = reinterpret_cast<CreateActiveModel*>(reinterpret_cast<void*>(found[0]));
+  createdsimmodel = reinterpret_cast<CreateDsimModel*>(reinterpret_cast<void*>(found[1]));
+  deleteactivemodel = reinterpret_cast<DeleteActiveModel*>(reinterpret_cast<void*>(found[2]));
+  deletedsimmodel = reinterpret_cast<DeleteDsimModel*>(reinterpret_cast<void*>(found[3]));
   return true;
 }
 

@@ -3,17 +3,12 @@
 #ifndef MODELLIBRARY_H
 #define MODELLIBRARY_H
 
-#include "ctimer.h"
+#include "modelapi.h"
 
 #include <string>
 
 class ModelLibrary {
 public:
-  typedef IACTIVEMODEL* (*CreateActive)(const char* device, void* host);
-  typedef IDSIMMODEL* (*CreateDsim)(const char* device, void* host);
-  typedef void (*DeleteActive)(IACTIVEMODEL* model);
-  typedef void (*DeleteDsim)(IDSIMMODEL* model);
-
   ModelLibrary() {}
   ~ModelLibrary() { unload(); }
   ModelLibrary(const ModelLibrary&) = delete;
@@ -26,10 +21,10 @@ public:
   // The loaded module; null when nothing is loaded.
   HMODULE module() const { return module_; }
 
-  CreateActive createactivemodel = nullptr;
-  CreateDsim createdsimmodel = nullptr;
-  DeleteActive deleteactivemodel = nullptr;
-  DeleteDsim deletedsimmodel = nullptr;
+  CreateActiveModel* createactivemodel = nullptr;
+  CreateDsimModel* createdsimmodel = nullptr;
+  DeleteActiveModel* deleteactivemodel = nullptr;
+  DeleteDsimModel* deletedsimmodel = nullptr;
 
 private:
   HMODULE module_ = nullptr;

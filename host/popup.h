@@ -8,7 +8,8 @@
 #ifndef POPUP_H
 #define POPUP_H
 
-#include "ctimer.h"
+#include "modelapi.h"
+#include "unusedslot.h"
 
 #include <string>
 
@@ -34,6 +35,7 @@ public:
   void request(const POPUPINFO& info);
   void setWatcher(PopupWatcher* watcher) { watcher_ = watcher; }
   HWND window() const { return window_; }
+  int unusedSlot = -1;
 
   // Destroys the window, if any, before returning; its WM_DESTROY and
   // WM_NCDESTROY reach the handler.
@@ -41,8 +43,7 @@ public:
   // Destroys the window without telling the handler (whose object is gone).
   void abandon();
 
-  void unused0() override {}
-  void unused1() override {}
+  HOST_UNUSED(0) HOST_UNUSED(1)
   // Creates the window (once) and sends its messages to handler from
   // WM_CREATE on. Gives 1 when the window exists, 0 when it could not be
   // made.

@@ -1,8 +1,11 @@
 // The eight digits of the reading as the schematic shows them, read back
-// from the glyphs the model draws on the component: digit i at x = 1350 -
-// 150 * i, glyph 0 to 9 its figure, glyph 10 its point off and 11 on.
+// from the glyphs the model draws on the component (DigitSymbol, modelfacts.h:
+// digit i at x = 1350 - 150 * i, glyph 0 to 9 its figure, glyph 10 its point
+// off and 11 on).
 #ifndef READOUT_H
 #define READOUT_H
+
+#include "modelfacts.h"
 
 class Readout {
 public:
@@ -21,8 +24,8 @@ public:
 
 private:
   bool drawn_;
-  int figures_[8];   // 0 never drawn, else 1 + glyph ('?' unless 0 to 9)
-  bool points_[8];
+  int figures_[DIGITS];   // 0 never drawn, else 1 + glyph ('?' unless 0 to 9)
+  bool points_[DIGITS];
 };
 
 #endif

@@ -1,19 +1,10 @@
 #include "report.h"
 
+#include "modelfacts.h"
 #include "simtime.h"
 
 #include <cerrno>
 #include <cstring>
-
-const char* modeName(int mode) {
-  switch (mode) {
-  case 0: return "TIME (secs)";
-  case 1: return "TIME (hms)";
-  case 2: return "FREQUENCY";
-  case 3: return "COUNT";
-  default: return "?";
-  }
-}
 
 Report::~Report() { closeCsv(); }
 
@@ -45,7 +36,8 @@ void Report::row(int64_t time, int mode, int reading, const char* display) {
   char seconds[32];
   if (!quiet_) {
     char modeText[32];
-    std::snprintf(modeText, sizeof modeText, "%d %s", mode, modeName(mode));
+    const char* name = modeName(mode);
+    std::snprintf(modeText, sizeof modeText, "%d %s", mode, name ? name : "?");
     std::fprintf(table_, "%16s  %-15s %11d  %s\n", formatSeconds(time, decimals_, seconds), modeText,
                  reading, display);
   }

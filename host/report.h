@@ -9,9 +9,6 @@
 #include <cstdio>
 #include <string>
 
-// "TIME (secs)", "TIME (hms)", "FREQUENCY", "COUNT", or "?" for another mode.
-const char* modeName(int mode);
-
 class Report {
 public:
   Report(std::FILE* table, bool quiet) : table_(table), quiet_(quiet), csv_(nullptr), decimals_(3) {}
@@ -27,7 +24,8 @@ public:
 
   // The table's heading; times are shown with decimals fraction digits.
   void heading(int decimals);
-  // One frame: the time, the mode, the reading (intValue) and the digits as
+  // One frame: the time, the mode (its value and its legend, "?" for a
+  // value that is no mode), the reading (intValue) and the digits as
   // shown ("01.500000"; empty before the model has drawn them). The CSV has
   // the exact time in seconds.
   void row(int64_t time, int mode, int reading, const char* display);

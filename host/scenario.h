@@ -4,7 +4,8 @@
 #ifndef SCENARIO_H
 #define SCENARIO_H
 
-#include "eventkinds.h"
+#include "eventkind.h"
+#include "modelfacts.h"
 #include "pinchange.h"
 #include "pinlevel.h"
 #include "simtime.h"
@@ -30,14 +31,11 @@ inline double clockHighPs(const ClockSpec& clock) {
   return std::floor(clock.periodPs * clock.duty + 0.5);
 }
 
-// Panel buttons by child id.
-enum { BUTTON_RSTEDGE = 1, BUTTON_GATEPOL = 2, BUTTON_RESET = 3, BUTTON_MODE = 6 };
-
 // A panel button press or a panel picture at a time.
 struct PanelAction {
   int64_t time;
-  int kind;            // EventKinds::KIND_PRESS or EventKinds::KIND_PICTURE
-  int button;          // PRESS: the button's child id
+  EventKind kind;      // PRESS or PICTURE
+  int button;          // PRESS: the button's child id (ControlId)
   std::string file;    // PICTURE: the PNG to write
   std::string where;   // "FILE:LINE" of the statement
 };

@@ -9,10 +9,10 @@
 
 const char* buttonName(int button) {
   switch (button) {
-  case BUTTON_RSTEDGE: return "rstedge";
-  case BUTTON_GATEPOL: return "gatepol";
-  case BUTTON_RESET: return "reset";
-  case BUTTON_MODE: return "mode";
+  case ControlId::RESET_EDGE_BUTTON: return "rstedge";
+  case ControlId::GATE_POLARITY_BUTTON: return "gatepol";
+  case ControlId::RESET_BUTTON: return "reset";
+  case ControlId::MODE_BUTTON: return "mode";
   default: return "?";
   }
 }
@@ -24,12 +24,20 @@ const char* const blanks = " \t\r\n\v\f";
 // A keyword and the value it stands for.
 struct Named { const char* word; int value; };
 
-const Named modeNames[] = {{"secs", 0}, {"hms", 1}, {"frequency", 2}, {"count", 3}, {nullptr, 0}};
-const Named gateNames[] = {{"positive", 0}, {"negative", 1}, {nullptr, 0}};
-const Named edgeNames[] = {{"rising", 0}, {"falling", 1}, {nullptr, 0}};
+const Named modeNames[] = {{"secs", Mode::TIME_SECS},
+                           {"hms", Mode::TIME_HMS},
+                           {"frequency", Mode::FREQUENCY},
+                           {"count", Mode::COUNT},
+                           {nullptr, 0}};
+const Named gateNames[] = {{"positive", GatePolarity::POSITIVE},
+                           {"negative", GatePolarity::NEGATIVE},
+                           {nullptr, 0}};
+const Named edgeNames[] = {{"rising", ResetEdge::RISING}, {"falling", ResetEdge::FALLING}, {nullptr, 0}};
 const Named pinNames[] = {{"clk", PIN_CLK}, {"ce", PIN_CE}, {"rst", PIN_RST}, {nullptr, 0}};
-const Named buttonNames[] = {{"mode", BUTTON_MODE}, {"reset", BUTTON_RESET},
-                             {"gatepol", BUTTON_GATEPOL}, {"rstedge", BUTTON_RSTEDGE},
+const Named buttonNames[] = {{"mode", ControlId::MODE_BUTTON},
+                             {"reset", ControlId::RESET_BUTTON},
+                             {"gatepol", ControlId::GATE_POLARITY_BUTTON},
+                             {"rstedge", ControlId::RESET_EDGE_BUTTON},
                              {nullptr, 0}};
 const Named levelNames[] = {{"high", static_cast<int>(Level::HIGH)},
                             {"low", static_cast<int>(Level::LOW)},
@@ -240,13 +248,13 @@ bool readTimed(Statement& s, Scenario& scenario) {
   if (s.keyword("press")) {
     int button;
     if (!s.oneOf(buttonNames, "a panel button", &button)) return false;
-    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PRESS, button, std::string(), s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKind::PRESS, button, std::string(), s.where()});
     return s.end();
   }
   if (s.keyword("picture")) {
     std::string file;
     if (!s.word(file, "a PNG file name")) return false;
-    scenario.actions.push_back(PanelAction{time, EventKinds::KIND_PICTURE, 0, file, s.where()});
+    scenario.actions.push_back(PanelAction{time, EventKind::PICTURE, 0, file, s.where()});
     return s.end();
   }
   int pin;
@@ -283,9 +291,11 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
   skipspace(&s.p);
   if (!*s.p) return true;
   const char* keyword = s.p;
-  if (s.keyword("mode")) return readProperty(s, scenario, "MODE", modeNames, "a mode");
-  if (s.keyword("gatepol")) return readProperty(s, scenario, "GATEPOL", gateNames, "a gate polarity");
-  if (s.keyword("rstedge")) return readProperty(s, scenario, "RSTEDGE", edgeNames, "a reset edge");
+  if (s.keyword("mode")) return readProperty(s, scenario, PROPERTY_MODE.name, modeNames, "a mode");
+  if (s.keyword("gatepol"))
+    return readProperty(s, scenario, PROPERTY_GATEPOL.name, gateNames, "a gate polarity");
+  if (s.keyword("rstedge"))
+    return readProperty(s, scenario, PROPERTY_RSTEDGE.name, edgeNames, "a reset edge");
   if (s.keyword("until")) return s.time(&scenario.until) && s.end();
   if (s.keyword("frame")) {
     if (!s.time(&scenario.frame)) return false;

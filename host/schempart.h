@@ -6,10 +6,7 @@
 #include "popup.h"
 #include "properties.h"
 #include "readout.h"
-
-// A slot of a host object that the model must never call notes its number.
-#define HOST_UNUSED(n) \
-  void unused##n() override { unusedSlot = n; }
+#include "unusedslot.h"
 
 class SchemPart : public ISCHEMPART {
 public:

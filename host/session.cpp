@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "modelfacts.h"
 #include "panelpicture.h"
 #include "valuetext.h"
 
@@ -17,7 +18,7 @@ double wallClock() {
 
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), mode_(3), closeRequested_(false), startWall_(0),
+      active_(nullptr), digital_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
       lastProgress_(0), progressShown_(false) {}
 
 Session::~Session() { finish(); }
@@ -45,7 +46,7 @@ bool Session::start(std::string& error) {
   }
   // The mode the panel takes from the property; the host follows the mode
   // button's clicks from here (command).
-  mode_ = texttoint(properties_.find("MODE"), 3);
+  mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   kernel.setModel(digital_);
@@ -61,19 +62,19 @@ bool Session::start(std::string& error) {
     changes_.reset(new ChangeSource(&plan_.changes));
     kernel.addSource(changes_.get());
   }
-  kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, Kernel::KIND_FRAME, 0);
+  kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, EventKind::FRAME, 0);
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
     if (plan_.actions[i].time <= plan_.until)
       kernel.post(plan_.actions[i].time, plan_.actions[i].kind, static_cast<int>(i));
   return true;
 }
 
-void Session::hostEvent(int64_t time, int kind, int tag) {
-  if (kind == Kernel::KIND_FRAME) {
+void Session::hostEvent(int64_t time, EventKind kind, int tag) {
+  if (kind == EventKind::FRAME) {
     frame(time);
-  } else if (kind == Kernel::KIND_PRESS) {
+  } else if (kind == EventKind::PRESS) {
     press(plan_.actions[static_cast<std::size_t>(tag)]);
-  } else if (kind == Kernel::KIND_PICTURE) {
+  } else if (kind == EventKind::PICTURE) {
     const PanelAction& action = plan_.actions[static_cast<std::size_t>(tag)];
     picture(action.file, action.where);
   }
@@ -81,14 +82,14 @@ void Session::hostEvent(int64_t time, int kind, int tag) {
 
 void Session::frame(int64_t time) {
   TYPEDVALUE value{0, 0};
-  digital_->reportData(static_cast<double>(time) / 1e12, &value);
+  digital_->reportData(static_cast<double>(time) / static_cast<double>(PS_PER_SECOND), &value);
   active_->showData(0, &value);
   char display[17];
   report_.row(time, mode_, value.intValue, part_.readout.text(display));
   figures_.frames++;
   if (time >= plan_.until) return;
   int64_t next = addTime(time, plan_.frame);
-  kernel.post(next < plan_.until ? next : plan_.until, Kernel::KIND_FRAME, 0);
+  kernel.post(next < plan_.until ? next : plan_.until, EventKind::FRAME, 0);
 }
 
 void Session::press(const PanelAction& action) {
@@ -114,8 +115,8 @@ void Session::picture(const std::string& file, const std::string& where) {
 }
 
 void Session::command(int id) {
-  // The panel's own rule for its mode button: the next mode, remainder 4.
-  if (id == BUTTON_MODE) mode_ = (mode_ + 1) % 4;
+  // The panel's own rule for its mode button.
+  if (id == ControlId::MODE_BUTTON) mode_ = nextMode(mode_);
 }
 
 void Session::pumpMessages() {
@@ -158,7 +159,7 @@ void Session::play() {
 // messages are handled, so its buttons act at the time they are clicked.
 void Session::playLive() {
   HWND panel = part_.popup.window();
-  active_->userAction(0, 0, 0, 1);
+  active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
   if (panel && !IsWindowVisible(panel)) ShowWindow(panel, SW_SHOW);
   if (panel) SetForegroundWindow(panel);
   while (!closeRequested_) {
@@ -178,12 +179,15 @@ void Session::playLive() {
 void Session::finish() {
   if (active_) {
     if (!plan_.panel.empty()) picture(plan_.panel, "--panel");
-    if (part_.unusedSlot >= 0)
-      failures_.push_back("the model called slot " + std::to_string(part_.unusedSlot) +
-                          " of the component object, which it must not use");
-    if (instance_.unusedSlot >= 0)
-      failures_.push_back("the model called slot " + std::to_string(instance_.unusedSlot) +
-                          " of the instance object, which it must not use");
+    std::vector<std::pair<int, std::string>> noted = {{part_.unusedSlot, "the component object"},
+                                                      {part_.popup.unusedSlot, "the panel popup"},
+                                                      {instance_.unusedSlot, "the instance object"}};
+    for (int pin = 0; pin < PIN_COUNT; ++pin)
+      noted.emplace_back(kernel.pins[pin].unusedSlot, std::string("pin ") + pinName(pin));
+    for (const auto& n : noted)
+      if (n.first >= 0)
+        failures_.push_back("the model called slot " + std::to_string(n.first) + " of " + n.second +
+                            ", which it must not use");
     library_.deleteactivemodel(active_);
     active_ = nullptr;
     digital_ = nullptr;

@@ -52,7 +52,7 @@ public:
   const std::vector<std::string>& failures() const { return failures_; }
 
   // HostEvents
-  void hostEvent(int64_t time, int kind, int tag) override;
+  void hostEvent(int64_t time, EventKind kind, int tag) override;
   // PopupWatcher
   void command(int id) override;
   void closeRequested() override { closeRequested_ = true; }

@@ -4,7 +4,7 @@
 
 #include "kernel.h"
 #include "properties.h"
-#include "schempart.h"
+#include "unusedslot.h"
 
 class SimInstance : public ISIMINSTANCE {
 public:

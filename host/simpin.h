@@ -5,6 +5,7 @@
 
 #include "hostapi.h"
 #include "pinlevel.h"
+#include "unusedslot.h"
 
 class SimPin : public ISIMPIN {
 public:
@@ -16,6 +17,7 @@ public:
   bool falling;    // the pin rose (to high) or fell (to low)
   Level before;    // the level before the event that is being gathered
   bool touched;    // driven in the event that is being gathered
+  int unusedSlot = -1;
 
   // Edges are judged from the level before the event to the level after it,
   // however often the pin was driven in between: a change to high from low
@@ -25,10 +27,7 @@ public:
     falling = before != Level::LOW && level == Level::LOW;
   }
 
-  void unused0() override {}
-  void unused1() override {}
-  void unused2() override {}
-  void unused3() override {}
+  HOST_UNUSED(0) HOST_UNUSED(1) HOST_UNUSED(2) HOST_UNUSED(3)
   int isHighLevel() override { return level == Level::HIGH; }
   int isLowLevel() override { return level == Level::LOW; }
   int isRisingEdge() override { return rising; }

@@ -2,9 +2,11 @@
 #ifndef SIMTIME_H
 #define SIMTIME_H
 
+#include "modelfacts.h"
+
 #include <cstdint>
 
-const int64_t PS_PER_SECOND = 1000000000000LL;
+// PS_PER_SECOND comes with the model's facts.
 const int64_t TIME_NEVER = INT64_MAX;   // "no such event"
 
 // a + b for times a, b >= 0, TIME_NEVER when the sum passes the range.

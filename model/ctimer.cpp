@@ -13,12 +13,12 @@ CTIMER::CTIMER()
     : part(nullptr), popup(nullptr), background(nullptr), panelWindow(nullptr),
       digits{}, resetEdgeButton(nullptr), gatePolarityButton(nullptr),
       resetButton(nullptr), modeButton(nullptr), resetEdgeLeds{},
-      gatePolarityLeds{}, modeLeds{}, resetEdge(0), gatePolarity(0),
-      mode(MODE_COUNT), instance(nullptr), circuit(nullptr), clkPin(nullptr),
+      gatePolarityLeds{}, modeLeds{}, resetEdge(ResetEdge::RISING),
+      gatePolarity(GatePolarity::POSITIVE), mode(Mode::COUNT), instance(nullptr), circuit(nullptr), clkPin(nullptr),
       cePin(nullptr), rstPin(nullptr),
       // attachCircuit gives these their starting values; they are set here
       // only so that no field of the object is ever undefined.
-      gateOpenedAt(0), gateClosedAt(-1), count(0), shown(0), blink(0) {}
+      gateOpenedAt(0), gateClosedAt(GATE_NOT_CLOSED), count(0), shown(0), blink(0) {}
 
 // The host destroys the popup window inside closePopup; its WM_DESTROY writes
 // the properties back and deletes the controls while the object is whole.

@@ -5,10 +5,14 @@
 // digital simulation model (IDSIMMODEL: set-up, pin events, call-backs,
 // read-outs). The host reaches the object only through these faces, so the
 // engine, the panel and the schematic animation share one state.
+//
+// Its operations are spread over model/ and panel/ by subsystem, so look in
+// both: model/ctimer.cpp, engine.cpp, display.cpp, panel/panel.cpp.
 #ifndef CTIMER_H
 #define CTIMER_H
 
-#include "hostapi.h"
+#include "modelapi.h"
+#include "modelfacts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,38 +22,8 @@ class BUTTON;
 class DIGIT;
 class LED;
 
-class IACTIVEMODEL {
-public:
-  virtual int bindPart(ISCHEMPART* part) = 0;                        // slot 0
-  virtual void* analogModel(const char* device) = 0;                 // slot 1, gives null
-  virtual IDSIMMODEL* digitalModel(const char* device) = 0;          // slot 2
-  virtual void drawPart(int state) = 0;                              // slot 3
-  virtual void showData(int unused, TYPEDVALUE* value) = 0;          // slot 4
-  virtual int userAction(int a, int b, int c, int flags) = 0;        // slot 5
-};
-
-class IMSGHLR {
-public:
-  virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0; // slot 0
-};
-
-class IDSIMMODEL {
-public:
-  virtual int pinIsDigital(const char* pin) = 0;                     // slot 0, gives 1
-  virtual void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) = 0; // slot 1
-  virtual void runControl(int control) = 0;                          // slot 2
-  virtual void actuatorChange(int a, int b, int c) = 0;              // slot 3
-  virtual int reportData(double seconds, TYPEDVALUE* value) = 0;     // slot 4, gives 1
-  virtual void evaluate(int64_t time, int modeWord) = 0;             // slot 5
-  virtual void timerEvent(int64_t time, int id) = 0;                 // slot 6
-  virtual int auxQuery(int query) = 0;                               // slot 7, gives 0
-};
-
-// Measurement modes, the values of `mode` and of the MODE property.
-enum { MODE_TIME_SECS = 0, MODE_TIME_HMS = 1, MODE_FREQUENCY = 2, MODE_COUNT = 3 };
-
-// Simulation time: signed 64-bit picoseconds.
-const int64_t PICOSECONDS_PER_SECOND = 1000000000000LL;
+// gateClosedAt while timing runs.
+const int64_t GATE_NOT_CLOSED = -1;
 
 class CTIMER final : public IACTIVEMODEL, public IMSGHLR, public IDSIMMODEL {
 public:
@@ -121,16 +95,17 @@ public:
   IPANELPOPUP* popup;
   HBITMAP background;
   HWND panelWindow;
-  DIGIT* digits[8];            // index 0 is the rightmost, least significant digit
+  DIGIT* digits[DIGITS];       // index 0 is the rightmost, least significant digit
   BUTTON* resetEdgeButton;     // child id 1
   BUTTON* gatePolarityButton;  // child id 2
   BUTTON* resetButton;         // child id 3
   BUTTON* modeButton;          // child id 6
-  LED* resetEdgeLeds[2];       // child ids 4 and 5
-  LED* gatePolarityLeds[2];    // child ids 7 and 8
-  LED* modeLeds[4];            // child ids 9 to 12
+  LED* resetEdgeLeds[ResetEdge::KINDS];         // child ids 4 and 5
+  LED* gatePolarityLeds[GatePolarity::KINDS];   // child ids 7 and 8
+  LED* modeLeds[Mode::KINDS];                   // child ids 9 to 12
 
-  // Properties RSTEDGE, GATEPOL and MODE.
+  // Properties RSTEDGE, GATEPOL and MODE (modelfacts.h: ResetEdge,
+  // GatePolarity, Mode); any other value is kept and used as it is.
   int resetEdge;
   int gatePolarity;
   int mode;
@@ -142,7 +117,7 @@ public:
   ISIMPIN* cePin;
   ISIMPIN* rstPin;
   int64_t gateOpenedAt;        // ps; start of the running measurement
-  int64_t gateClosedAt;        // ps; -1 while timing runs
+  int64_t gateClosedAt;        // ps; GATE_NOT_CLOSED while timing runs
   int count;
   int shown;
   int blink;

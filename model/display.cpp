@@ -22,20 +22,19 @@ void CTIMER::setDigits(int reading) {
 }
 
 void CTIMER::setPointMask(int mask) {
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < DIGITS; ++i)
     if (digits[i]) digits[i]->setPoint((mask >> i) & 1);
 }
 
-// Digit i at x = 1350 - 150 i, y = -50: its figure (glyph 0 to 9), then its
-// point (glyph 10 off, 11 on).
+// Each digit's symbol in its place: its figure, then its point.
 void CTIMER::drawDigitGlyphs() {
   if (!part) return;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < DIGITS; ++i) {
     const DIGIT* digit = digits[i];
     if (!digit) continue;
-    int x = 1350 - 150 * i;
-    if (digit->figure() >= 0) part->drawGlyph(x, -50, 0, 0, digit->figure());
-    part->drawGlyph(x, -50, 0, 0, 10 + digit->point);
+    int x = digitSymbolX(i);
+    if (digit->figure() >= 0) part->drawGlyph(x, DigitSymbol::Y, 0, 0, digit->figure());
+    part->drawGlyph(x, DigitSymbol::Y, 0, 0, digit->point ? DigitSymbol::POINT_ON : DigitSymbol::POINT_OFF);
   }
 }
 
@@ -45,13 +44,14 @@ void CTIMER::drawPart(int state) {
 }
 
 void CTIMER::showData(int, TYPEDVALUE* value) {
-  if (!value || value->typeCode != 2) return;
+  if (!value || value->typeCode != TYPE_INTEGER) return;
   setDigits(value->intValue);
-  if (mode == MODE_FREQUENCY) setPointMask(blink);
+  if (mode == Mode::FREQUENCY) setPointMask(blink);
   drawDigitGlyphs();
 }
 
+// The flags come back with every bit but bit 31 cleared.
 int CTIMER::userAction(int, int, int, int flags) {
-  if ((flags & 1) && panelWindow) ShowWindow(panelWindow, SW_SHOW);
+  if ((flags & USER_ACTION_SHOW_PANEL) && panelWindow) ShowWindow(panelWindow, SW_SHOW);
   return flags & static_cast<int>(0x80000000u);
 }

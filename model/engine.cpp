@@ -11,6 +11,11 @@
 
 namespace {
 
+// findPin's flags, and the id of the one-second call-backs (timerEvent does
+// not examine it).
+const int FIND_PIN_FLAGS = 1;
+const int CALL_BACK_ID = 0;
+
 bool test(ISIMPIN* pin, int (ISIMPIN::*operation)()) { return pin && (pin->*operation)() != 0; }
 
 // An integral double reduced modulo 2^32, as the 32-bit pattern it leaves;
@@ -46,70 +51,70 @@ int packHms(int ms) {
 }  // namespace
 
 bool CTIMER::resetEdgeSeen() {
-  if (resetEdge == 0) return test(rstPin, &ISIMPIN::isRisingEdge);
-  if (resetEdge == 1) return test(rstPin, &ISIMPIN::isFallingEdge);
+  if (resetEdge == ResetEdge::RISING) return test(rstPin, &ISIMPIN::isRisingEdge);
+  if (resetEdge == ResetEdge::FALLING) return test(rstPin, &ISIMPIN::isFallingEdge);
   return false;
 }
 
 bool CTIMER::gateShut() {
-  if (gatePolarity == 0) return test(cePin, &ISIMPIN::isLowLevel);
-  if (gatePolarity == 1) return test(cePin, &ISIMPIN::isHighLevel);
+  if (gatePolarity == GatePolarity::POSITIVE) return test(cePin, &ISIMPIN::isLowLevel);
+  if (gatePolarity == GatePolarity::NEGATIVE) return test(cePin, &ISIMPIN::isHighLevel);
   return false;
 }
 
 bool CTIMER::gateOpen() {
-  if (gatePolarity == 0) return !test(cePin, &ISIMPIN::isLowLevel);
-  if (gatePolarity == 1) return !test(cePin, &ISIMPIN::isHighLevel);
+  if (gatePolarity == GatePolarity::POSITIVE) return !test(cePin, &ISIMPIN::isLowLevel);
+  if (gatePolarity == GatePolarity::NEGATIVE) return !test(cePin, &ISIMPIN::isHighLevel);
   return false;
 }
 
 void CTIMER::attachCircuit(ISIMINSTANCE* newInstance, ISIMCIRCUIT* newCircuit) {
   instance = newInstance;
   circuit = newCircuit;
-  clkPin = instance ? instance->findPin("CLK", 1) : nullptr;
-  cePin = instance ? instance->findPin("CE", 1) : nullptr;
-  rstPin = instance ? instance->findPin("RST", 1) : nullptr;
+  clkPin = instance ? instance->findPin("CLK", FIND_PIN_FLAGS) : nullptr;
+  cePin = instance ? instance->findPin("CE", FIND_PIN_FLAGS) : nullptr;
+  rstPin = instance ? instance->findPin("RST", FIND_PIN_FLAGS) : nullptr;
   gateOpenedAt = 0;
-  gateClosedAt = -1;
+  gateClosedAt = GATE_NOT_CLOSED;
   shown = 0;
   count = 0;
   blink = 0;
-  static_cast<IDSIMMODEL*>(this)->timerEvent(0, 0);
+  static_cast<IDSIMMODEL*>(this)->timerEvent(0, CALL_BACK_ID);
 }
 
 void CTIMER::timerEvent(int64_t time, int) {
-  if (mode == MODE_FREQUENCY) {
+  if (mode == Mode::FREQUENCY) {
     shown = count;
     count = 0;
   }
   if (circuit) {
     // Wraps rather than overflows at the very end of the 64-bit time range.
     int64_t next = static_cast<int64_t>(static_cast<uint64_t>(time) +
-                                        static_cast<uint64_t>(PICOSECONDS_PER_SECOND));
-    circuit->scheduleCallback(next, this, 0);
+                                        static_cast<uint64_t>(PS_PER_SECOND));
+    circuit->scheduleCallback(next, this, CALL_BACK_ID);
   }
   blink = blink ? 0 : 1;
 }
 
 void CTIMER::evaluate(int64_t time, int) {
-  if (mode == MODE_TIME_SECS || mode == MODE_TIME_HMS) {
+  if (mode == Mode::TIME_SECS || mode == Mode::TIME_HMS) {
     if (resetEdgeSeen()) {
       // The gate is taken up at the next event.
       gateOpenedAt = time;
       count = 0;
       shown = 0;
-    } else if (gateClosedAt == -1 && gateShut()) {
+    } else if (gateClosedAt == GATE_NOT_CLOSED && gateShut()) {
       int64_t elapsed = static_cast<int64_t>(static_cast<uint64_t>(time) -
                                              static_cast<uint64_t>(gateOpenedAt) + 1u);
-      double units = static_cast<double>(elapsed) / (mode == MODE_TIME_SECS ? 1000000.0 : 1000000000.0);
+      double units = static_cast<double>(elapsed) / (mode == Mode::TIME_SECS ? 1000000.0 : 1000000000.0);
       count = addWrapping(count, wrap32(std::trunc(units)));
       shown = count;
       gateClosedAt = time;
-    } else if (gateClosedAt != -1 && gateOpen()) {
+    } else if (gateClosedAt != GATE_NOT_CLOSED && gateOpen()) {
       gateOpenedAt = time;
-      gateClosedAt = -1;
+      gateClosedAt = GATE_NOT_CLOSED;
     }
-  } else if (mode == MODE_FREQUENCY || mode == MODE_COUNT) {
+  } else if (mode == Mode::FREQUENCY || mode == Mode::COUNT) {
     if (resetEdgeSeen()) {
       count = 0;
       shown = 0;
@@ -128,20 +133,20 @@ int CTIMER::runningTime(double seconds, double unit) {
 
 int CTIMER::reportData(double seconds, TYPEDVALUE* value) {
   if (!value) return 1;
-  value->typeCode = 2;
+  value->typeCode = TYPE_INTEGER;
   switch (mode) {
-  case MODE_TIME_SECS:
-    if (gateClosedAt == -1) shown = runningTime(seconds, 1e-6);
+  case Mode::TIME_SECS:
+    if (gateClosedAt == GATE_NOT_CLOSED) shown = runningTime(seconds, 1e-6);
     value->intValue = shown;
     break;
-  case MODE_TIME_HMS:
-    if (gateClosedAt == -1) shown = runningTime(seconds, 0.001);
+  case Mode::TIME_HMS:
+    if (gateClosedAt == GATE_NOT_CLOSED) shown = runningTime(seconds, 0.001);
     value->intValue = packHms(shown);
     break;
-  case MODE_FREQUENCY:
+  case Mode::FREQUENCY:
     value->intValue = shown;
     break;
-  case MODE_COUNT:
+  case Mode::COUNT:
     value->intValue = count;
     break;
   default:

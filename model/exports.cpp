@@ -5,20 +5,25 @@
 
 #include <new>
 
-extern "C" __declspec(dllexport) IACTIVEMODEL* createactivemodel(const char*, void*) {
+// Declared with the types the host calls them by, so that the definitions
+// below cannot drift from them.
+extern "C" {
+__declspec(dllexport) CreateActiveModel createactivemodel;
+__declspec(dllexport) CreateDsimModel createdsimmodel;
+__declspec(dllexport) DeleteActiveModel deleteactivemodel;
+__declspec(dllexport) DeleteDsimModel deletedsimmodel;
+}
+
+IACTIVEMODEL* createactivemodel(const char*, void*) {
   CTIMER* timer = new (std::nothrow) CTIMER;
   return timer ? static_cast<IACTIVEMODEL*>(timer) : nullptr;
 }
 
-extern "C" __declspec(dllexport) IDSIMMODEL* createdsimmodel(const char* device, void*) {
+IDSIMMODEL* createdsimmodel(const char* device, void*) {
   CTIMER* timer = new (std::nothrow) CTIMER;
   return timer ? timer->digitalModel(device) : nullptr;
 }
 
-extern "C" __declspec(dllexport) void deleteactivemodel(IACTIVEMODEL* model) {
-  delete static_cast<CTIMER*>(model);
-}
+void deleteactivemodel(IACTIVEMODEL* model) { delete static_cast<CTIMER*>(model); }
 
-extern "C" __declspec(dllexport) void deletedsimmodel(IDSIMMODEL* model) {
-  delete static_cast<CTIMER*>(model);
-}
+void deletedsimmodel(IDSIMMODEL* model) { delete static_cast<CTIMER*>(model); }

@@ -6,6 +6,14 @@
 
 #include <cstdlib>
 
+namespace {
+
+// Every control window: a visible child with the class-specific style bit
+// 0x80 (BS_BITMAP for a button), 0x50000080 in all.
+const DWORD CONTROL_STYLE = WS_CHILD | WS_VISIBLE | 0x80;
+
+}  // namespace
+
 void* CONTROL::operator new(std::size_t size, const std::nothrow_t&) noexcept {
   return std::malloc(size);
 }
@@ -46,7 +54,7 @@ void CONTROL::repaint() {
 
 void CONTROL::createWindow(HWND parent, int id, int x, int y, int width, int height) {
   window = CreateWindowExA(0, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(controlClassAtom)),
-                           "", 0x50000080, x, y, width, height, parent,
+                           "", CONTROL_STYLE, x, y, width, height, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), moduleInstance,
                            nullptr);
   if (window) attach();

@@ -18,19 +18,20 @@
 
 namespace {
 
-int scaled(int v) { return MulDiv(v, scalePercent, 100); }
+// The words the panel gives the host and the engine, which the panel passes
+// as they stand: evaluate's mode word (the engine does not examine it), the
+// flags of writeProperty and of currentTime (the host's own).
+const int PANEL_MODE_WORD = 4;
+const int PROPERTY_WRITE_FLAGS = 3;
+const int CURRENT_TIME_FLAGS = -1;
 
-// (value + 1) rem n, the remainder with the sign of the dividend, without
-// overflowing at the top of the range.
-int nextInCycle(int value, int n) {
-  return static_cast<int>(static_cast<unsigned>(value) + 1u) % n;
-}
+int scaled(int v) { return MulDiv(v, scalePercent, 100); }
 
 }  // namespace
 
 int CTIMER::bindPart(ISCHEMPART* newPart) {
   part = newPart;
-  loadWindowSize(PANEL_SETTINGS_KEY);
+  loadWindowSize(SETTINGS_KEY);
   // A second binding of the same object loads the background afresh; the
   // earlier one is released rather than leaked.
   if (background) DeleteObject(background);
@@ -99,9 +100,9 @@ void CTIMER::buildPanel(HWND window) {
       break;
     }
   }
-  setGatePolarity(readIntProperty("GATEPOL", 0));
-  setResetEdge(readIntProperty("RSTEDGE", 0));
-  setMode(readIntProperty("MODE", MODE_COUNT));
+  setGatePolarity(readIntProperty(PROPERTY_GATEPOL.name, PROPERTY_GATEPOL.fallback));
+  setResetEdge(readIntProperty(PROPERTY_RSTEDGE.name, PROPERTY_RSTEDGE.fallback));
+  setMode(readIntProperty(PROPERTY_MODE.name, PROPERTY_MODE.fallback));
 }
 
 template <class T>
@@ -113,9 +114,9 @@ static void deleteControl(T*& control) {
 // The window handle goes too: a destroyed window's handle may later name
 // another window.
 void CTIMER::destroyPanel() {
-  writeIntProperty("GATEPOL", gatePolarity);
-  writeIntProperty("RSTEDGE", resetEdge);
-  writeIntProperty("MODE", mode);
+  writeIntProperty(PROPERTY_GATEPOL.name, gatePolarity);
+  writeIntProperty(PROPERTY_RSTEDGE.name, resetEdge);
+  writeIntProperty(PROPERTY_MODE.name, mode);
   deleteControls();
 }
 
@@ -152,9 +153,9 @@ void CTIMER::openSizeMenu(HWND window, LPARAM position) {
   HMENU menu = LoadMenuA(moduleInstance, MAKEINTRESOURCEA(IDR_PANEL_MENU));
   HMENU popupMenu = GetSubMenu(menu, 0);
   int current = currentWindowSize();
-  CheckMenuItem(popupMenu, IDM_SIZE_AUTO, current == 0 ? MF_CHECKED : MF_UNCHECKED);
-  CheckMenuItem(popupMenu, IDM_SIZE_X1, current == 1 ? MF_CHECKED : MF_UNCHECKED);
-  CheckMenuItem(popupMenu, IDM_SIZE_X2, current == 2 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_AUTO, current == SizeChoice::AUTO ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_X1, current == SizeChoice::X1 ? MF_CHECKED : MF_UNCHECKED);
+  CheckMenuItem(popupMenu, IDM_SIZE_X2, current == SizeChoice::X2 ? MF_CHECKED : MF_UNCHECKED);
   TrackPopupMenuEx(popupMenu, TPM_RIGHTBUTTON, GET_X_LPARAM(position), GET_Y_LPARAM(position),
                    window, nullptr);
   DestroyMenu(menu);
@@ -162,29 +163,29 @@ void CTIMER::openSizeMenu(HWND window, LPARAM position) {
 
 LRESULT CTIMER::command(WPARAM wParam) {
   switch (LOWORD(wParam)) {
-  case ID_RESET_EDGE_BUTTON:
-    setResetEdge(nextInCycle(resetEdge, 2));
+  case ControlId::RESET_EDGE_BUTTON:
+    setResetEdge(nextSetting(resetEdge, ResetEdge::KINDS));
     return 0;
-  case ID_GATE_POLARITY_BUTTON:
-    setGatePolarity(nextInCycle(gatePolarity, 2));
-    if (circuit) evaluate(now(), 4);
+  case ControlId::GATE_POLARITY_BUTTON:
+    setGatePolarity(nextSetting(gatePolarity, GatePolarity::KINDS));
+    if (circuit) evaluate(now(), PANEL_MODE_WORD);
     return 0;
-  case ID_RESET_BUTTON:
+  case ControlId::RESET_BUTTON:
     manualReset();
     return 0;
-  case ID_MODE_BUTTON:
-    setMode(nextInCycle(mode, 4));
-    if (circuit) evaluate(now(), 4);
+  case ControlId::MODE_BUTTON:
+    setMode(nextMode(mode));
+    if (circuit) evaluate(now(), PANEL_MODE_WORD);
     manualReset();
     return 0;
   case IDM_SIZE_AUTO:
-    chooseWindowSize(0);
+    chooseWindowSize(SizeChoice::AUTO);
     return 1;
   case IDM_SIZE_X1:
-    chooseWindowSize(1);
+    chooseWindowSize(SizeChoice::X1);
     return 1;
   case IDM_SIZE_X2:
-    chooseWindowSize(2);
+    chooseWindowSize(SizeChoice::X2);
     return 1;
   default:
     return 0;
@@ -194,7 +195,7 @@ LRESULT CTIMER::command(WPARAM wParam) {
 // Before the digital model is attached there is no kernel to ask: time 0.
 int64_t CTIMER::now() {
   int64_t time = 0;
-  if (circuit) circuit->currentTime(&time, -1);
+  if (circuit) circuit->currentTime(&time, CURRENT_TIME_FLAGS);
   return time;
 }
 
@@ -207,21 +208,21 @@ void CTIMER::manualReset() {
 
 void CTIMER::setResetEdge(int value) {
   resetEdge = value;
-  if (resetEdgeLeds[0]) resetEdgeLeds[0]->setLit(value == 0);
-  if (resetEdgeLeds[1]) resetEdgeLeds[1]->setLit(value == 1);
+  for (int i = 0; i < ResetEdge::KINDS; ++i)
+    if (resetEdgeLeds[i]) resetEdgeLeds[i]->setLit(value == i);
 }
 
 void CTIMER::setGatePolarity(int value) {
   gatePolarity = value;
-  if (gatePolarityLeds[0]) gatePolarityLeds[0]->setLit(value == 0);
-  if (gatePolarityLeds[1]) gatePolarityLeds[1]->setLit(value == 1);
+  for (int i = 0; i < GatePolarity::KINDS; ++i)
+    if (gatePolarityLeds[i]) gatePolarityLeds[i]->setLit(value == i);
 }
 
 void CTIMER::setMode(int value) {
   mode = value;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < Mode::KINDS; ++i)
     if (modeLeds[i]) modeLeds[i]->setLit(value == i);
-  if (value >= 0 && value <= 3) setPointMask(pointMaskForMode[value]);
+  if (value >= 0 && value < Mode::KINDS) setPointMask(pointMaskForMode[value]);
 }
 
 int CTIMER::readIntProperty(const char* name, int fallback) {
@@ -236,5 +237,5 @@ int CTIMER::readIntProperty(const char* name, int fallback) {
 void CTIMER::writeIntProperty(const char* name, int value) {
   char text[12];
   _itoa(value, text, 10);
-  if (part) part->writeProperty(name, text, 3);
+  if (part) part->writeProperty(name, text, PROPERTY_WRITE_FLAGS);
 }

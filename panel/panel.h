@@ -4,14 +4,14 @@
 #ifndef PANEL_H
 #define PANEL_H
 
-// The registry key of the window-size setting, under HKEY_CURRENT_USER.
-extern const char PANEL_SETTINGS_KEY[];
+#include "modelfacts.h"
+
 // The popup's caption.
 extern const char PANEL_CAPTION[];
 
 // Where each of the twenty controls sits, in the order they are made. x and
 // y are client coordinates at scale 100, placed at MulDiv(v, scalePercent,
-// 100); the bitmap names are those of the x1 and x2 artwork (none for digits,
+// 100); the ids are those of ControlId (modelfacts.h); the bitmap names are those of the x1 and x2 artwork (none for digits,
 // which choose their own).
 struct PanelPlace {
   enum Kind { DIGIT_CONTROL, BUTTON_CONTROL, LED_CONTROL } kind;
@@ -22,15 +22,9 @@ struct PanelPlace {
 };
 extern const PanelPlace panelLayout[20];
 
-// Child ids of the buttons and the first LED of each group.
-enum {
-  ID_RESET_EDGE_BUTTON = 1, ID_GATE_POLARITY_BUTTON = 2, ID_RESET_BUTTON = 3,
-  ID_MODE_BUTTON = 6, ID_FIRST_DIGIT = 100
-};
-
 // The decimal points lit in each mode (bit i lights the point after digit i):
 // TIME (secs) SS.ssssss, TIME (hms) H.MM.SS.sss, FREQUENCY the blinking
 // rightmost point, COUNT none.
-extern const int pointMaskForMode[4];
+extern const int pointMaskForMode[Mode::KINDS];
 
 #endif

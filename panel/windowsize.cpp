@@ -1,23 +1,25 @@
 #include "windowsize.h"
 
+#include "modelfacts.h"
+
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
 
-int windowSize = -1;
+int windowSize = SizeChoice::UNSET;
 int scalePercent = 0;
 char* settingsKeyPath = nullptr;
 
 namespace {
 
-const char VALUE_NAME[] = "windowScale";
+static_assert(sizeof(MONITORINFO) == 40, "GetMonitorInfoA is asked with the size field 40");
 
 int monitorWidth() {
   HMONITOR monitor = MonitorFromWindow(GetActiveWindow(), MONITOR_DEFAULTTONEAREST);
   MONITORINFO info;
   std::memset(&info, 0, sizeof info);
-  info.cbSize = 40;
+  info.cbSize = sizeof info;
   if (GetMonitorInfoA(monitor, &info)) return info.rcMonitor.right - info.rcMonitor.left;
   HDC screen = GetDC(nullptr);
   int width = GetDeviceCaps(screen, HORZRES);
@@ -31,7 +33,7 @@ bool storeChoice(int choice) {
                       &key, nullptr) != ERROR_SUCCESS)
     return false;
   DWORD data = static_cast<DWORD>(choice);
-  LONG written = RegSetValueExA(key, VALUE_NAME, 0, REG_DWORD,
+  LONG written = RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD,
                                 reinterpret_cast<const BYTE*>(&data), sizeof data);
   RegCloseKey(key);
   return written == ERROR_SUCCESS;
@@ -45,7 +47,7 @@ void loadWindowSize(const char* keyPath) {
   settingsKeyPath = static_cast<char*>(std::malloc(length));
   if (!settingsKeyPath) {
     // Without the copy nothing can be stored later; the size is still chosen.
-    chooseWindowSize(0);
+    chooseWindowSize(SizeChoice::AUTO);
     return;
   }
   std::memcpy(settingsKeyPath, keyPath, length);
@@ -56,23 +58,23 @@ void loadWindowSize(const char* keyPath) {
   HKEY key;
   if (RegOpenKeyA(HKEY_CURRENT_USER, settingsKeyPath, &key) == ERROR_SUCCESS) {
     DWORD size = sizeof stored;
-    read = RegQueryValueExA(key, VALUE_NAME, nullptr, nullptr, reinterpret_cast<BYTE*>(&stored),
-                            &size) == ERROR_SUCCESS;
+    read = RegQueryValueExA(key, WINDOW_SCALE_VALUE, nullptr, nullptr,
+                            reinterpret_cast<BYTE*>(&stored), &size) == ERROR_SUCCESS;
     RegCloseKey(key);
   }
-  if (read && stored == 1)
-    chooseWindowSize(1);
-  else if (read && stored == 2)
-    chooseWindowSize(2);
+  if (read && stored == SizeChoice::X1)
+    chooseWindowSize(SizeChoice::X1);
+  else if (read && stored == SizeChoice::X2)
+    chooseWindowSize(SizeChoice::X2);
   else
-    chooseWindowSize(0);
+    chooseWindowSize(SizeChoice::AUTO);
 }
 
 void chooseWindowSize(int choice) {
-  if (windowSize == -1) {
-    if (choice == 1)
+  if (windowSize == SizeChoice::UNSET) {
+    if (choice == SizeChoice::X1)
       setScale(96);
-    else if (choice == 2)
+    else if (choice == SizeChoice::X2)
       setScale(192);
     else
       setScale(monitorWidth() >= 1920 ? 192 : 96);

@@ -1,15 +1,17 @@
 // The panel's size: "Auto", "x1" or "x2", stored per user in the registry
 // and read once per load of the library, when the first panel is bound.
 //
-// Stored setting: HKEY_CURRENT_USER\<key path>, value "windowScale",
-// REG_DWORD: 0 "Auto", 1 "x1", 2 "x2". "Auto" picks x2 on a monitor at least
-// 1920 pixels wide. The scale is fixed by the first read and shared by every
-// panel of the load; a later choice is stored at once and takes effect at the
-// next load, as a message box tells the user.
+// Stored setting: HKEY_CURRENT_USER\<key path>, value "windowScale"
+// (WINDOW_SCALE_VALUE), REG_DWORD: 0 "Auto", 1 "x1", 2 "x2" (SizeChoice,
+// modelfacts.h). "Auto" picks x2 on a monitor at least 1920 pixels wide. The
+// scale is fixed by the first read and shared by every panel of the load; a
+// later choice is stored at once and takes effect at the next load, as a
+// message box tells the user.
 #ifndef WINDOWSIZE_H
 #define WINDOWSIZE_H
 
-// The current choice: -1 before the first read; then 0 "Auto", 1 "x1", 2 "x2".
+// The current choice: SizeChoice::UNSET (-1) before the first read; then
+// AUTO, X1 or X2.
 extern int windowSize;
 // Scale percent of every panel of this load, 100 or 200; 0 before the first read.
 // A panel coordinate v is placed at MulDiv(v, scalePercent, 100); the x1

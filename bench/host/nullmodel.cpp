@@ -1,6 +1,8 @@
 // A model that does nothing, with the same four exports and faces as
 // ctimer.dll: what the host costs on its own.
-#include "ctimer.h"
+#include "modelapi.h"
+
+#include <new>
 
 namespace {
 

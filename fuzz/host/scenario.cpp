@@ -109,10 +109,10 @@ void checkScenario(const Scenario& s) {
   for (const PanelAction& action : s.actions) {
     FUZZ_CHECK(action.time >= latest && action.time <= s.lastAt);   // in time order
     latest = action.time;
-    if (action.kind == EventKinds::KIND_PRESS)
+    if (action.kind == EventKind::PRESS)
       FUZZ_CHECK(std::string(buttonName(action.button)) != "?");
     else
-      FUZZ_CHECK(action.kind == EventKinds::KIND_PICTURE && !action.file.empty());
+      FUZZ_CHECK(action.kind == EventKind::PICTURE && !action.file.empty());
   }
   if (!s.vcd.file.empty()) {
     bool any = false;

@@ -57,9 +57,10 @@ private:
 class RecordingHost : public HostEvents {
 public:
   explicit RecordingHost(std::vector<std::string>* log) : log_(log) {}
-  void hostEvent(int64_t time, int kind, int tag) override {
+  void hostEvent(int64_t time, EventKind kind, int tag) override {
     static const char* const names[] = {"?", "?", "press", "frame", "picture"};
-    log_->push_back("t" + std::to_string(time) + " " + names[kind] + " " + std::to_string(tag));
+    log_->push_back("t" + std::to_string(time) + " " + names[static_cast<int>(kind)] + " " +
+                    std::to_string(tag));
   }
 
 private:
@@ -146,10 +147,10 @@ TEST(KernelOrder, SameTimeEvents) {
 TEST(KernelOrder, HostEventsFollowPinsByKind) {
   Fixture f;
   f.changes = {{10, PIN_CLK, Level::HIGH}};
-  f.kernel.post(10, Kernel::KIND_PICTURE, 1);
-  f.kernel.post(10, Kernel::KIND_FRAME, 2);
-  f.kernel.post(10, Kernel::KIND_PRESS, 3);
-  f.kernel.post(10, Kernel::KIND_FRAME, 4);
+  f.kernel.post(10, EventKind::PICTURE, 1);
+  f.kernel.post(10, EventKind::FRAME, 2);
+  f.kernel.post(10, EventKind::PRESS, 3);
+  f.kernel.post(10, EventKind::FRAME, 4);
   f.kernel.scheduleCallback(10, &f.model, 5);
   f.play(10);
   expectLog(f.model.log,
@@ -184,6 +185,24 @@ TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
   EXPECT_EQ(f.model.askedTimes, (std::vector<int64_t>{10, 20, 21}));
   EXPECT_EQ(f.kernel.pinEvents(), 3u);
   EXPECT_EQ(f.kernel.callbacks(), 4u);
+}
+
+// A source that ran dry and learnt of more changes goes on once it is added
+// again; added twice, it still plays each change once.
+TEST(KernelTime, SourceAddedAgain) {
+  Fixture f;
+  f.changes = {{10, PIN_CLK, Level::HIGH}};
+  f.play(30);
+  f.changes.push_back({40, PIN_CLK, Level::LOW});
+  f.changes.push_back({50, PIN_CLK, Level::HIGH});
+  EXPECT_TRUE(f.kernel.run(35, 100));   // not yet added again: the kernel does not know
+  f.kernel.addSource(&f.source);
+  f.kernel.addSource(&f.source);
+  EXPECT_TRUE(f.kernel.run(100, 100));
+  expectLog(f.model.log,
+            {"t10 eval CLK H+ CE H RST L", "t40 eval CLK L- CE H RST L", "t50 eval CLK H+ CE H RST L"},
+            "changes learnt after running dry");
+  EXPECT_EQ(f.kernel.pinEvents(), 3u);
 }
 
 // The times of a clock's edges, as a model sees them.

@@ -9,8 +9,6 @@
 #include <map>
 #include <string>
 
-using Level = FakePin::Level;
-
 TEST(Attach, FindsThePinsAndStartsTheChain) {
   Rig rig;
   rig.attach();
@@ -31,8 +29,8 @@ TEST(Attach, FindsThePinsAndStartsTheChain) {
   rig.model->timerEvent(7 * SEC + 5, 99);
   EXPECT_EQ(rig.circuit.scheduled.back().time, 8 * SEC + 5);
   EXPECT_EQ(rig.circuit.scheduled.back().id, 0);
-  EXPECT_EQ(rig.instance.unusedCalled, -1);
-  EXPECT_EQ(rig.clk.unusedCalled, -1);
+  EXPECT_EQ(rig.instance.unusedSlot, -1);
+  EXPECT_EQ(rig.clk.unusedSlot, -1);
 }
 
 // A pin the host does not give answers false to every test: no CLK counts
@@ -46,7 +44,7 @@ TEST(Attach, MissingPinsAreNeverTrue) {
   };
   for (const Case& c : cases) {
     Rig rig;
-    rig.instance.pins.erase(c.missing);
+    rig.instance.missing.insert(c.missing);
     rig.attach();
     rig.clock(10 * US, 10 * US, 2);
     rig.pulse(100 * US, rig.rst);
@@ -56,49 +54,54 @@ TEST(Attach, MissingPinsAreNeverTrue) {
 }
 
 TEST(Count, EdgesCountOnlyWhileTheGateIsOpen) {
-  struct Case { const char* gatePol; Level ce; int count; };
+  const int NO_POLARITY = 2;
+  struct Case { int gatePol; Level ce; int count; };
   const Case cases[] = {
-      {"0", Level::LOW, 0},       {"0", Level::HIGH, 3}, {"0", Level::UNDEFINED, 3},
-      {"1", Level::HIGH, 0},      {"1", Level::LOW, 3},  {"1", Level::UNDEFINED, 3},
-      {"2", Level::HIGH, 0},      {"2", Level::LOW, 0},  {"2", Level::UNDEFINED, 0},
+      {GatePolarity::POSITIVE, Level::LOW, 0},  {GatePolarity::POSITIVE, Level::HIGH, 3},
+      {GatePolarity::POSITIVE, Level::UNDEFINED, 3},
+      {GatePolarity::NEGATIVE, Level::HIGH, 0}, {GatePolarity::NEGATIVE, Level::LOW, 3},
+      {GatePolarity::NEGATIVE, Level::UNDEFINED, 3},
+      {NO_POLARITY, Level::HIGH, 0},            {NO_POLARITY, Level::LOW, 0},
+      {NO_POLARITY, Level::UNDEFINED, 0},
   };
   for (const Case& c : cases) {
-    auto properties = modeProperties("3", c.gatePol);
+    auto properties = modeProperties(Mode::COUNT, c.gatePol);
     Rig rig(&properties);
     rig.ce.level = c.ce;
     rig.attach();
     rig.clock(10 * US, 10 * US, 3);
-    EXPECT_EQ(rig.read(0.001), c.count) << "GATEPOL " << c.gatePol << " CE " << c.ce;
+    EXPECT_EQ(rig.read(0.001), c.count) << "GATEPOL " << c.gatePol << " CE " << static_cast<int>(c.ce);
   }
 }
 
 TEST(Count, ResetEdgeFollowsTheResetPolarity) {
-  struct Case { const char* rstEdge; Level from, to; bool clears; };
+  const int NO_EDGE = 2;
+  struct Case { int rstEdge; Level from, to; bool clears; };
   const Case cases[] = {
-      {"0", Level::LOW, Level::HIGH, true},   {"0", Level::HIGH, Level::LOW, false},
-      {"1", Level::LOW, Level::HIGH, false},  {"1", Level::HIGH, Level::LOW, true},
-      {"2", Level::LOW, Level::HIGH, false},  {"2", Level::HIGH, Level::LOW, false},
-      {"0", Level::UNDEFINED, Level::HIGH, true},
+      {ResetEdge::RISING, Level::LOW, Level::HIGH, true},
+      {ResetEdge::RISING, Level::HIGH, Level::LOW, false},
+      {ResetEdge::FALLING, Level::LOW, Level::HIGH, false},
+      {ResetEdge::FALLING, Level::HIGH, Level::LOW, true},
+      {NO_EDGE, Level::LOW, Level::HIGH, false},
+      {NO_EDGE, Level::HIGH, Level::LOW, false},
+      {ResetEdge::RISING, Level::UNDEFINED, Level::HIGH, true},
   };
   for (const Case& c : cases) {
-    for (const char* mode : {"3", "2"}) {
-      auto properties = modeProperties(mode, "0", c.rstEdge);
+    for (int mode : {Mode::COUNT, Mode::FREQUENCY}) {
+      auto properties = modeProperties(mode, GatePolarity::POSITIVE, c.rstEdge);
       Rig rig(&properties);
       rig.rst.level = c.from;
       rig.attach();
       rig.clock(SEC + 10 * US, 10 * US, 4);
       // The edge on RST at this event also carries a CLK edge: the reset wins.
-      rig.until(SEC + 100 * US);
-      rig.clk.set(Level::HIGH);
-      rig.rst.set(c.to);
-      rig.model->evaluate(SEC + 100 * US, 0);
-      rig.clk.clearEdges();
-      rig.rst.clearEdges();
+      rig.drive(SEC + 100 * US, rig.clk, Level::HIGH);
+      rig.set(SEC + 100 * US, rig.rst, c.to);
       int expected = c.clears ? 0 : 5;   // else the CLK edge of that event counts
-      if (std::string(mode) == "3") {
-        EXPECT_EQ(rig.read(1.001), expected) << "RSTEDGE " << c.rstEdge << " to " << c.to;
+      if (mode == Mode::COUNT) {
+        EXPECT_EQ(rig.read(1.001), expected) << "RSTEDGE " << c.rstEdge << " to " << static_cast<int>(c.to);
       } else {
-        EXPECT_EQ(rig.read(2.001), expected) << "FREQUENCY RSTEDGE " << c.rstEdge << " to " << c.to;
+        EXPECT_EQ(rig.read(2.001), expected)
+            << "FREQUENCY RSTEDGE " << c.rstEdge << " to " << static_cast<int>(c.to);
       }
     }
   }
@@ -107,7 +110,7 @@ TEST(Count, ResetEdgeFollowsTheResetPolarity) {
 // 1 kHz, rising edges at half milliseconds, gate open from the start: 0
 // until the first latch at 1 s, then the edges of the window before.
 TEST(Frequency, LatchesEachWholeSecond) {
-  auto properties = modeProperties("2");
+  auto properties = modeProperties(Mode::FREQUENCY);
   Rig rig(&properties);
   rig.attach();
   rig.clock(MS / 2, MS, 1000);
@@ -124,7 +127,7 @@ TEST(Frequency, LatchesEachWholeSecond) {
 // A reset does not re-align the windows: the next latch covers only the
 // rest of the window.
 TEST(Frequency, ResetLeavesTheWindowsWhereTheyAre) {
-  auto properties = modeProperties("2");
+  auto properties = modeProperties(Mode::FREQUENCY);
   Rig rig(&properties);
   rig.attach();
   for (int i = 0; i < 1500; ++i) {
@@ -143,13 +146,13 @@ TEST(Frequency, ResetLeavesTheWindowsWhereTheyAre) {
 // Gate periods in the TIME modes: each close adds the elapsed time plus one
 // picosecond, truncated to whole units.
 TEST(Timing, CloseAddsTruncatedUnits) {
-  struct Case { const char* mode; int64_t open, shut; int reading; };
+  struct Case { int mode; int64_t open, shut; int reading; };
   const Case cases[] = {
-      {"0", 5 * US, 5 * US + 999999, 1},        // the +1 ps completes the microsecond
-      {"0", 5 * US, 5 * US + 999998, 0},
-      {"0", 0, 2 * SEC + 500 * MS, 2500000},
-      {"1", 0, 3723456 * MS - 1, 10203456},      // 1 h 02 min 03.456 s
-      {"1", 0, 999 * US, 0},
+      {Mode::TIME_SECS, 5 * US, 5 * US + 999999, 1},   // the +1 ps completes the microsecond
+      {Mode::TIME_SECS, 5 * US, 5 * US + 999998, 0},
+      {Mode::TIME_SECS, 0, 2 * SEC + 500 * MS, 2500000},
+      {Mode::TIME_HMS, 0, 3723456 * MS - 1, 10203456},  // 1 h 02 min 03.456 s
+      {Mode::TIME_HMS, 0, 999 * US, 0},
   };
   for (const Case& c : cases) {
     auto properties = modeProperties(c.mode);
@@ -163,10 +166,12 @@ TEST(Timing, CloseAddsTruncatedUnits) {
 }
 
 TEST(Timing, RunningReadingGrowsAndRoundsHalfToEven) {
-  struct Case { const char* mode; double seconds; int reading; };
+  struct Case { int mode; double seconds; int reading; };
   const Case cases[] = {
-      {"0", 2.5, 2500000}, {"0", 0.5e-6, 0}, {"0", 1.5e-6, 2}, {"0", 3.5e-6, 4},
-      {"1", 3723.456, 10203456}, {"1", 59.9994, 59999}, {"1", 60.0, 100000},
+      {Mode::TIME_SECS, 2.5, 2500000}, {Mode::TIME_SECS, 0.5e-6, 0},
+      {Mode::TIME_SECS, 1.5e-6, 2},    {Mode::TIME_SECS, 3.5e-6, 4},
+      {Mode::TIME_HMS, 3723.456, 10203456}, {Mode::TIME_HMS, 59.9994, 59999},
+      {Mode::TIME_HMS, 60.0, 100000},
   };
   for (const Case& c : cases) {
     auto properties = modeProperties(c.mode);
@@ -179,7 +184,7 @@ TEST(Timing, RunningReadingGrowsAndRoundsHalfToEven) {
 // Successive gate periods add up until a reset; a reset while stopped keeps
 // the reading at 0 until the gate opens again.
 TEST(Timing, GatePeriodsAddUp) {
-  auto properties = modeProperties("1");
+  auto properties = modeProperties(Mode::TIME_HMS);
   Rig rig(&properties);
   rig.attach();
   rig.set(1 * MS, rig.ce, Level::LOW);          // first period: 0 .. 1 ms
@@ -196,15 +201,11 @@ TEST(Timing, GatePeriodsAddUp) {
 // A reset edge at the same event as a gate change: the reset is applied and
 // the gate change is taken up at the next evaluate.
 TEST(Timing, ResetAtTheSameEventAsTheGateWins) {
-  auto properties = modeProperties("0");
+  auto properties = modeProperties(Mode::TIME_SECS);
   Rig rig(&properties);
   rig.attach();
-  rig.until(10 * US);
-  rig.rst.set(Level::HIGH);
-  rig.ce.set(Level::LOW);
-  rig.model->evaluate(10 * US, 0);
-  rig.rst.clearEdges();
-  rig.ce.clearEdges();
+  rig.drive(10 * US, rig.rst, Level::HIGH);
+  rig.set(10 * US, rig.ce, Level::LOW);
   EXPECT_EQ(rig.read(12e-6), 2);                // still running, from 10 us
   rig.set(15 * US, rig.rst, Level::LOW);        // any later event closes
   EXPECT_EQ(rig.read(1.0), 5);
@@ -212,7 +213,7 @@ TEST(Timing, ResetAtTheSameEventAsTheGateWins) {
 
 // GATEPOL 2 makes both gate tests false: the TIME modes keep their state.
 TEST(Timing, UnknownGatePolarityFreezesTheState) {
-  auto properties = modeProperties("0", "2");
+  auto properties = modeProperties(Mode::TIME_SECS, 2);
   Rig rig(&properties);
   rig.attach();
   rig.set(1 * MS, rig.ce, Level::LOW);
@@ -223,12 +224,12 @@ TEST(Timing, UnknownGatePolarityFreezesTheState) {
 // Readings outgrow 32 bits by wrapping modulo 2^32, never by undefined
 // arithmetic.
 TEST(Timing, ReadingsWrapModulo2To32) {
-  struct Case { const char* mode; int64_t shut; int reading; };
+  struct Case { int mode; int64_t shut; int reading; };
   const Case cases[] = {
-      {"0", 5000 * SEC - 1, 705032704},                    // 5e9 us
-      {"0", 2147 * SEC + 483647 * US - 1, INT_MAX},
-      {"0", 2147 * SEC + 483648 * US - 1, INT_MIN},
-      {"1", 2147483647 * MS - 1, 1668156351},              // 596 h packed, wrapped
+      {Mode::TIME_SECS, 5000 * SEC - 1, 705032704},                    // 5e9 us
+      {Mode::TIME_SECS, 2147 * SEC + 483647 * US - 1, INT_MAX},
+      {Mode::TIME_SECS, 2147 * SEC + 483648 * US - 1, INT_MIN},
+      {Mode::TIME_HMS, 2147483647 * MS - 1, 1668156351},              // 596 h packed, wrapped
   };
   for (const Case& c : cases) {
     auto properties = modeProperties(c.mode);
@@ -237,7 +238,7 @@ TEST(Timing, ReadingsWrapModulo2To32) {
     rig.set(c.shut, rig.ce, Level::LOW);
     EXPECT_EQ(rig.read(static_cast<double>(c.shut) / 1e12 + 1), c.reading) << c.mode << " " << c.shut;
   }
-  auto properties = modeProperties("0");
+  auto properties = modeProperties(Mode::TIME_SECS);
   Rig running(&properties);
   running.attach();
   EXPECT_EQ(running.read(5000.0), 705032704);
@@ -245,7 +246,7 @@ TEST(Timing, ReadingsWrapModulo2To32) {
 
 // A MODE outside 0 to 3: evaluate does nothing and the reading is 0.
 TEST(Report, UnknownModeReadsZero) {
-  for (const char* mode : {"7", "-1", "4"}) {
+  for (int mode : {7, -1, 4}) {
     auto properties = modeProperties(mode);
     Rig rig(&properties);
     rig.attach();
@@ -257,7 +258,7 @@ TEST(Report, UnknownModeReadsZero) {
 }
 
 TEST(Report, GivesOneInEveryMode) {
-  for (const char* mode : {"0", "1", "2", "3", "9"}) {
+  for (int mode : {Mode::TIME_SECS, Mode::TIME_HMS, Mode::FREQUENCY, Mode::COUNT, 9}) {
     auto properties = modeProperties(mode);
     Rig rig(&properties);
     rig.attach();

@@ -56,7 +56,7 @@ TEST(Lifetime, DestructionClosesThePopupOnce) {
     else
       modelDll().deleteactivemodel(active);
     EXPECT_EQ(part.closeCalls, 1) << "via digital face " << viaDigitalFace;
-    EXPECT_EQ(part.unusedCalled, -1);
+    EXPECT_EQ(part.unusedSlot, -1);
   }
 }
 

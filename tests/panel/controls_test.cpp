@@ -106,8 +106,8 @@ TEST(Repaints, OnlyOnAChange) {
   PanelRig rig;
   rig.attach();
   MessageLog log{WM_PAINT};
-  for (int id : {4, 5, 7, 8, 9, 10, 11, 12}) log.watch(rig.control(id));
-  for (int i = 0; i < 8; ++i) log.watch(rig.control(FIRST_DIGIT + i));
+  for (int id : ALL_LEDS) log.watch(rig.control(id));
+  for (int i = 0; i < DIGITS; ++i) log.watch(rig.control(FIRST_DIGIT + i));
 
   rig.click(RESET_EDGE_BUTTON);   // LED 4 goes dark, LED 5 lights
   EXPECT_EQ(log.count(rig.control(LED_RISING), WM_PAINT), 1);
@@ -115,7 +115,7 @@ TEST(Repaints, OnlyOnAChange) {
   EXPECT_EQ(log.recorded.size(), 2u);
 
   log.clear();
-  TYPEDVALUE reading{2, 120};
+  TYPEDVALUE reading{TYPE_INTEGER, 120};
   rig.active->showData(0, &reading);   // two figures change
   EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 1), WM_PAINT), 1);
   EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 2), WM_PAINT), 1);
@@ -129,8 +129,8 @@ TEST(Repaints, OnlyOnAChange) {
 
 // Each cell is copied whole; a digit's point is ORed onto its figure.
 TEST(Cells, DigitsShowTheirFiguresAndPoints) {
-  PanelRig rig(modeProperties("1"));
-  TYPEDVALUE reading{2, 8};
+  PanelRig rig(modeProperties(Mode::TIME_HMS));
+  TYPEDVALUE reading{TYPE_INTEGER, 8};
   rig.active->showData(0, &reading);
   EXPECT_EQ(rig.panelText(), "0.00.00.008");
   reading.intValue = 98765432;
@@ -142,7 +142,7 @@ TEST(Cells, DigitsShowTheirFiguresAndPoints) {
 // schematic show their magnitudes alike.
 TEST(Cells, NegativeReadingShowsMagnitudes) {
   PanelRig rig;
-  TYPEDVALUE reading{2, -1234};
+  TYPEDVALUE reading{TYPE_INTEGER, -1234};
   rig.active->showData(0, &reading);
   EXPECT_EQ(rig.panelText(), "00001234");
   EXPECT_EQ(rig.glyphText(), "00001234");

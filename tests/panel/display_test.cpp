@@ -5,18 +5,18 @@
 #include <gtest/gtest.h>
 
 TEST(Display, ReadingsInEachMode) {
-  struct Case { const char* mode; int reading; const char* shown; };
+  struct Case { int mode; int reading; const char* shown; };
   const Case cases[] = {
-      {"0", 1500000, "01.500000"},
-      {"1", 10203456, "1.02.03.456"},
-      {"3", 7, "00000007"},
-      {"3", 12345678, "12345678"},
-      {"3", 123456789, "23456789"},   // figures beyond the eighth are dropped
-      {"7", 42, "00000042"},          // an unknown mode lights no point
+      {Mode::TIME_SECS, 1500000, "01.500000"},
+      {Mode::TIME_HMS, 10203456, "1.02.03.456"},
+      {Mode::COUNT, 7, "00000007"},
+      {Mode::COUNT, 12345678, "12345678"},
+      {Mode::COUNT, 123456789, "23456789"},   // figures beyond the eighth are dropped
+      {7, 42, "00000042"},                    // an unknown mode lights no point
   };
   for (const Case& c : cases) {
     PanelRig rig(modeProperties(c.mode));
-    TYPEDVALUE value{2, c.reading};
+    TYPEDVALUE value{TYPE_INTEGER, c.reading};
     rig.active->showData(0, &value);
     EXPECT_EQ(rig.panelText(), c.shown) << "mode " << c.mode << " reading " << c.reading;
     EXPECT_EQ(rig.glyphText(), c.shown) << "mode " << c.mode << " reading " << c.reading;
@@ -25,9 +25,9 @@ TEST(Display, ReadingsInEachMode) {
 
 // Digit i is drawn at x = 1350 - 150 i, y = -50: its figure, then its point.
 TEST(Display, GlyphPositionsAndOrder) {
-  PanelRig rig(modeProperties("0"));
+  PanelRig rig(modeProperties(Mode::TIME_SECS));
   rig.part.glyphs.clear();
-  TYPEDVALUE value{2, 87654321};
+  TYPEDVALUE value{TYPE_INTEGER, 87654321};
   rig.active->showData(0, &value);
   ASSERT_EQ(rig.part.glyphs.size(), 16u);
   for (int i = 0; i < 8; ++i) {
@@ -45,7 +45,7 @@ TEST(Display, GlyphPositionsAndOrder) {
 }
 
 TEST(Display, DrawPartDrawsTheBodyThenTheDigits) {
-  PanelRig rig(modeProperties("3"));
+  PanelRig rig(modeProperties(Mode::COUNT));
   rig.part.glyphs.clear();
   rig.active->drawPart(5);
   ASSERT_EQ(rig.part.bodies.size(), 1u);
@@ -55,7 +55,7 @@ TEST(Display, DrawPartDrawsTheBodyThenTheDigits) {
 }
 
 TEST(Display, OtherTypeCodesChangeAndDrawNothing) {
-  PanelRig rig(modeProperties("3"));
+  PanelRig rig(modeProperties(Mode::COUNT));
   rig.part.glyphs.clear();
   for (int typeCode : {0, 1, 3, -1}) {
     TYPEDVALUE value{typeCode, 55};
@@ -68,7 +68,7 @@ TEST(Display, OtherTypeCodesChangeAndDrawNothing) {
 // In FREQUENCY the rightmost point is lit during even seconds and dark during
 // odd ones, as each showData finds the blink; no other point lights.
 TEST(Display, FrequencyPointBlinks) {
-  PanelRig rig(modeProperties("2"));
+  PanelRig rig(modeProperties(Mode::FREQUENCY));
   rig.attach();
   struct Case { double seconds; const char* shown; };
   const Case cases[] = {{0.5, "00000000."}, {1.5, "00000000"}, {2.0, "00000000."}, {3.25, "00000000"}};
@@ -89,10 +89,10 @@ TEST(Display, UserActionShowsThePanel) {
   for (const Case& c : cases) {
     std::map<std::string, std::string> none;
     Rig rig(&none);
-    ASSERT_FALSE(IsWindowVisible(rig.part.popup.window));
+    ASSERT_FALSE(IsWindowVisible(rig.part.window()));
     int result = rig.active->userAction(0, 0, 0, static_cast<int>(c.flags));
     EXPECT_EQ(static_cast<unsigned>(result), c.result) << std::hex << c.flags;
-    EXPECT_EQ(IsWindowVisible(rig.part.popup.window) != 0, c.shows) << std::hex << c.flags;
+    EXPECT_EQ(IsWindowVisible(rig.part.window()) != 0, c.shows) << std::hex << c.flags;
   }
 }
 
@@ -105,7 +105,7 @@ TEST(Display, WithoutDigitsNothingIsDrawn) {
   part.refusePopup = true;
   EXPECT_EQ(active->bindPart(&part), 0);
   active->drawPart(3);
-  TYPEDVALUE value{2, 1234};
+  TYPEDVALUE value{TYPE_INTEGER, 1234};
   active->showData(0, &value);
   EXPECT_EQ(part.bodies.size(), 1u);
   EXPECT_TRUE(part.glyphs.empty());
@@ -113,7 +113,7 @@ TEST(Display, WithoutDigitsNothingIsDrawn) {
   modelDll().deleteactivemodel(active);
 
   PanelRig bound(none);
-  bound.part.popup.destroy();   // the panel goes; the object stays
+  bound.part.destroyPopups();   // the panel goes; the object stays
   bound.part.glyphs.clear();
   bound.active->showData(0, &value);
   bound.active->drawPart(1);

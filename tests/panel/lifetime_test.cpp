@@ -19,7 +19,7 @@ TEST(PanelLifetime, ControlsAreMadeAndDeletedWithThePanel) {
   std::vector<HWND> children;
   HWND panel = nullptr;
   {
-    PanelRig rig(modeProperties("1"));
+    PanelRig rig(modeProperties(Mode::TIME_HMS));
     panel = rig.panel();
     EnumChildWindows(panel, collect, reinterpret_cast<LPARAM>(&children));
     ASSERT_EQ(children.size(), 20u);
@@ -53,7 +53,7 @@ TEST(PanelLifetime, DestroyedWhilePressed) {
   PanelRig rig;
   rig.press(MODE_BUTTON);
   EXPECT_EQ(GetCapture(), rig.control(MODE_BUTTON));
-  rig.part.popup.destroy();
+  rig.part.destroyPopups();
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(rig.part.writes.size(), 3u);
 }

@@ -54,7 +54,7 @@ void CALLBACK closeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
 TEST(ContextMenu, OpensWithTheCurrentChoiceChecked) {
   struct Case { WPARAM choose; const char* checks; };
   const Case cases[] = {{0, "X--"}, {40063, "-X-"}};   // none chosen yet: Auto (no stored value)
-  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT");
+  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
   modelDll().unload();
   ASSERT_TRUE(modelDll().load());
   PanelRig rig;
@@ -74,5 +74,5 @@ TEST(ContextMenu, OpensWithTheCurrentChoiceChecked) {
     EXPECT_EQ(openMenu.place.left, 100);
     EXPECT_EQ(openMenu.place.top, 60);
   }
-  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT");
+  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
 }

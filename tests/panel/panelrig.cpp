@@ -30,7 +30,7 @@ Pixels::Pixels(const char* resourceName) {
 }
 
 PanelRig::PanelRig(const std::map<std::string, std::string>& properties) : Rig(&properties) {
-  if (active) active->userAction(0, 0, 0, 1);
+  if (active) active->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
   if (panel()) {
     SetWindowPos(panel(), HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
     UpdateWindow(panel());
@@ -107,20 +107,13 @@ std::string PanelRig::panelText() const {
 }
 
 std::string PanelRig::glyphText() const {
-  if (part.glyphs.size() < 16) return "";
-  std::string text;
-  for (int i = 7; i >= 0; --i) {
-    const Glyph& figure = part.glyphs[part.glyphs.size() - 16 + 2 * i];
-    const Glyph& point = part.glyphs[part.glyphs.size() - 16 + 2 * i + 1];
-    text += figure.glyph >= 0 && figure.glyph <= 9 ? static_cast<char>('0' + figure.glyph) : '?';
-    if (point.glyph == 11) text += '.';
-  }
-  return text;
+  char text[17];
+  return part.readout.text(text);
 }
 
 std::vector<int> PanelRig::litLeds() const {
   std::vector<int> lit;
-  for (int id : {4, 5, 7, 8, 9, 10, 11, 12})
+  for (int id : ALL_LEDS)
     if (ledLit(id)) lit.push_back(id);
   return lit;
 }

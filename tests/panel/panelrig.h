@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-// Child ids of the panel's controls.
-enum {
-  RESET_EDGE_BUTTON = 1, GATE_POLARITY_BUTTON = 2, RESET_BUTTON = 3, MODE_BUTTON = 6,
-  LED_RISING = 4, LED_FALLING = 5, LED_POSITIVE = 7, LED_NEGATIVE = 8,
-  LED_TIME_SECS = 9, LED_TIME_HMS = 10, LED_FREQUENCY = 11, LED_COUNT = 12, FIRST_DIGIT = 100
-};
+// The panel's controls by child id, under the names the model and the host
+// share (RESET_BUTTON, LED_COUNT, FIRST_DIGIT + i, ...).
+using namespace ControlId;
+
+// The eight LEDs, in the order of their ids.
+const int ALL_LEDS[] = {LED_RISING,    LED_FALLING,  LED_POSITIVE,  LED_NEGATIVE,
+                        LED_TIME_SECS, LED_TIME_HMS, LED_FREQUENCY, LED_COUNT};
 
 // A bitmap resource of the DLL as 0x00RRGGBB pixels, top row first.
 struct Pixels {
@@ -34,7 +35,7 @@ class PanelRig : public Rig {
 public:
   explicit PanelRig(const std::map<std::string, std::string>& properties = {});
 
-  HWND panel() const { return part.popup.window; }
+  HWND panel() const { return part.window(); }
   HWND control(int id) const { return GetDlgItem(panel(), id); }
 
   // Mouse messages as the system sends them to a button, in its client
@@ -53,7 +54,8 @@ public:
   // The eight digits as the panel shows them, points included ("01.500000");
   // '?' for a cell that shows no figure of the strip.
   std::string panelText() const;
-  // The same, read from the last sixteen digit glyphs drawn on the component.
+  // The same, as the host reads it back from the glyphs drawn on the
+  // component; empty before a figure is drawn.
   std::string glyphText() const;
   // Which of the twelve LEDs (ids 4 .. 12) are lit, as a set of ids.
   std::vector<int> litLeds() const;

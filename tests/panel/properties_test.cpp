@@ -8,17 +8,17 @@
 #include <climits>
 #include <vector>
 
-using Level = FakePin::Level;
-
 TEST(Properties, ReadAtCreateAndShown) {
   struct Case { std::map<std::string, std::string> properties; std::vector<int> lit; const char* shown; };
   const Case cases[] = {
-      {{}, {4, 7, 12}, "00000000"},                                     // defaults 0, 0, 3
-      {{{"MODE", "2"}}, {4, 7, 11}, "00000000."},
-      {{{"MODE", "0"}, {"GATEPOL", "1"}, {"RSTEDGE", "1"}}, {5, 8, 9}, "00.000000"},
-      {{{"MODE", "7"}}, {4, 7}, "00000000"},                           // no mode LED, no points
-      {{{"MODE", "abc"}, {"GATEPOL", ""}, {"RSTEDGE", " 1x"}}, {5, 7, 12}, "00000000"},
-      {{{"MODE", "-1"}, {"GATEPOL", "5"}}, {4}, "00000000"},
+      {{}, {LED_RISING, LED_POSITIVE, LED_COUNT}, "00000000"},   // defaults 0, 0, 3
+      {{{"MODE", "2"}}, {LED_RISING, LED_POSITIVE, LED_FREQUENCY}, "00000000."},
+      {{{"MODE", "0"}, {"GATEPOL", "1"}, {"RSTEDGE", "1"}},
+       {LED_FALLING, LED_NEGATIVE, LED_TIME_SECS}, "00.000000"},
+      {{{"MODE", "7"}}, {LED_RISING, LED_POSITIVE}, "00000000"},   // no mode LED, no points
+      {{{"MODE", "abc"}, {"GATEPOL", ""}, {"RSTEDGE", " 1x"}},
+       {LED_FALLING, LED_POSITIVE, LED_COUNT}, "00000000"},
+      {{{"MODE", "-1"}, {"GATEPOL", "5"}}, {LED_RISING}, "00000000"},
   };
   for (const Case& c : cases) {
     PanelRig rig(c.properties);
@@ -83,7 +83,7 @@ TEST(Properties, ButtonCycles) {
       rig.attach();
       for (size_t i = 0; i < presses; ++i) rig.click(c.button);
       rig.part.writes.clear();
-      rig.part.popup.destroy();
+      rig.part.destroyPopups();
       std::string written;
       for (const PropertyWrite& w : rig.part.writes)
         if (w.name == c.property) written = w.text;
@@ -97,22 +97,22 @@ TEST(Properties, ButtonCycles) {
 TEST(Properties, ButtonActions) {
   {
     // Reset polarity: only the LEDs change; no engine call.
-    PanelRig rig(modeProperties("3"));
+    PanelRig rig(modeProperties(Mode::COUNT));
     rig.attach();
     rig.clock(10 * US, 10 * US, 3);
     rig.click(RESET_EDGE_BUTTON);
-    EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 7, 12}));
+    EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_FALLING, LED_POSITIVE, LED_COUNT}));
     EXPECT_EQ(rig.circuit.timeQueries, 0);
     EXPECT_EQ(rig.read(0.001), 3);
   }
   {
     // Gate polarity in TIME (secs): CE is high, so the negative gate shuts
     // the measurement at once, at the kernel's current time.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     rig.until(2 * MS);
     rig.click(GATE_POLARITY_BUTTON);
-    EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 8, 9}));
+    EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_RISING, LED_NEGATIVE, LED_TIME_SECS}));
     EXPECT_EQ(rig.circuit.timeQueries, 1);
     EXPECT_EQ(rig.circuit.lastTimeFlags, -1);
     EXPECT_EQ(rig.read(1.0), 2000);
@@ -120,7 +120,7 @@ TEST(Properties, ButtonActions) {
   {
     // Manual reset: every digit to 0 and the measurement restarts now; the
     // gate state stays.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     TYPEDVALUE value = rig.report(0.25);
     rig.active->showData(0, &value);
@@ -134,11 +134,13 @@ TEST(Properties, ButtonActions) {
   {
     // Mode: the LEDs and points of the new mode, the engine under it, then
     // the manual reset; four presses from 0 come back to 0.
-    PanelRig rig(modeProperties("0"));
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
     rig.attach();
     struct Step { std::vector<int> lit; const char* shown; };
-    const Step steps[] = {{{4, 7, 10}, "0.00.00.000"}, {{4, 7, 11}, "00000000."},
-                          {{4, 7, 12}, "00000000"}, {{4, 7, 9}, "00.000000"}};
+    const Step steps[] = {{{LED_RISING, LED_POSITIVE, LED_TIME_HMS}, "0.00.00.000"},
+                          {{LED_RISING, LED_POSITIVE, LED_FREQUENCY}, "00000000."},
+                          {{LED_RISING, LED_POSITIVE, LED_COUNT}, "00000000"},
+                          {{LED_RISING, LED_POSITIVE, LED_TIME_SECS}, "00.000000"}};
     int64_t t = 0;
     for (const Step& step : steps) {
       t += 100 * MS;
@@ -156,20 +158,20 @@ TEST(Properties, ButtonActions) {
 // Before the digital model is attached there is no kernel: the buttons skip
 // the engine and the reset takes time 0.
 TEST(Properties, ButtonsBeforeAttach) {
-  PanelRig rig(modeProperties("0"));
+  PanelRig rig(modeProperties(Mode::TIME_SECS));
   for (int id : {RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON}) rig.click(id);
-  EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 8, 10}));
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_FALLING, LED_NEGATIVE, LED_TIME_HMS}));
   EXPECT_EQ(rig.panelText(), "0.00.00.000");
 }
 
 TEST(Properties, OtherCommandsDoNothing) {
-  PanelRig rig(modeProperties("3"));
-  for (WPARAM id : {4, 5, 12, 100, 0, 999})
+  PanelRig rig(modeProperties(Mode::COUNT));
+  for (WPARAM id : {LED_RISING, LED_FALLING, LED_COUNT, FIRST_DIGIT, 0, 999})
     EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, id, 0), 0) << id;
-  EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 7, 12}));
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_RISING, LED_POSITIVE, LED_COUNT}));
   // The notification code in the high word is not examined.
   SendMessageA(rig.panel(), WM_COMMAND, MAKEWPARAM(RESET_EDGE_BUTTON, 7), 0);
-  EXPECT_EQ(rig.litLeds(), (std::vector<int>{5, 7, 12}));
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_FALLING, LED_POSITIVE, LED_COUNT}));
 }
 
 // Messages the panel does not handle go to the popup's default processing.

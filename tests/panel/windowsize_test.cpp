@@ -160,7 +160,7 @@ TEST_F(WindowSize, LayoutAtScale200) {
   EXPECT_EQ(client.bottom, 320);
   struct Case { int id; int x, y, width, height; };
   const Case cases[] = {
-      {107, 18, 20, 66, 96}, {100, 480, 20, 66, 96}, {MODE_BUTTON, 280, 256, 40, 40},
+      {FIRST_DIGIT + 7, 18, 20, 66, 96}, {FIRST_DIGIT, 480, 20, 66, 96}, {MODE_BUTTON, 280, 256, 40, 40},
       {RESET_EDGE_BUTTON, 84, 160, 40, 40}, {LED_COUNT, 412, 268, 20, 20}, {LED_RISING, 20, 156, 20, 20},
   };
   for (const Case& c : cases) {
@@ -173,10 +173,10 @@ TEST_F(WindowSize, LayoutAtScale200) {
     EXPECT_EQ(r.right - r.left, c.width) << c.id;
     EXPECT_EQ(r.bottom - r.top, c.height) << c.id;
   }
-  TYPEDVALUE value{2, 1500000};
+  TYPEDVALUE value{TYPE_INTEGER, 1500000};
   rig.active->showData(0, &value);
   EXPECT_EQ(rig.panelText(), "01500000");
-  EXPECT_EQ(rig.litLeds(), (std::vector<int>{4, 7, 12}));
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_RISING, LED_POSITIVE, LED_COUNT}));
 }
 
 // Choosing a new size stores it once and tells the user once; the open panel

@@ -1,5 +1,6 @@
 // The model's tests load the real ctimer.dll once, by name, as the host does.
 #include "modeldll.h"
+#include "modelfacts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // The tests own the Wine prefix's user settings: the panel size starts as
   // never chosen ("Auto").
-  RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Tessavon\\CT");
+  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
   if (!modelDll().load()) {
     std::fprintf(stderr, "cannot load ctimer.dll and its four exports\n");
     return 1;

@@ -1,19 +1,19 @@
-// One instrument made through the real DLL, with fake pins and kernel: the
-// test moves pin levels at given times and reads the reading back.
-//
-// Call-backs that fall due at or before a pin event's time are delivered
+// One instrument made through the real DLL and played by the host's own
+// kernel: the test drives pin levels at given times and reads the reading
+// back. The kernel keeps the host's order at one time (kernel.h): call-backs
 // first, so an edge at a whole second belongs to the window that starts
-// there.
+// there, then the pin changes of that time in one evaluate.
 #ifndef RIG_H
 #define RIG_H
 
 #include "fakehost.h"
 #include "fakepart.h"
 #include "modeldll.h"
+#include "stimulus.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 const int64_t MS = 1000000000LL;   // picoseconds in a millisecond
 const int64_t US = 1000000LL;      // picoseconds in a microsecond
@@ -21,21 +21,24 @@ const int64_t SEC = 1000000000000LL;
 
 class Rig {
 public:
-  FakePin clk, ce, rst;
-  FakeInstance instance;
-  FakeCircuit circuit;
   FakePart part;
+  RecordingKernel circuit;
+  SimPin& clk;
+  SimPin& ce;
+  SimPin& rst;
+  RecordingInstance instance{&part.properties, &circuit};
   IACTIVEMODEL* active = nullptr;
   IDSIMMODEL* model = nullptr;
-  size_t delivered = 0;   // call-backs already delivered, in time order
 
   // Properties given: the object is made with createactivemodel and bound,
   // so that its panel reads them. None: a plain createdsimmodel object.
-  explicit Rig(const std::map<std::string, std::string>* properties = nullptr) {
-    ce.level = FakePin::HIGH;   // gate open in the positive polarity
-    instance.pins = {{"CLK", &clk}, {"CE", &ce}, {"RST", &rst}};
+  explicit Rig(const std::map<std::string, std::string>* properties = nullptr)
+      : clk(circuit.pins[PIN_CLK]), ce(circuit.pins[PIN_CE]), rst(circuit.pins[PIN_RST]) {
+    clk.level = Level::LOW;
+    ce.level = Level::HIGH;   // gate open in the positive polarity
+    rst.level = Level::LOW;
     if (properties) {
-      part.properties = *properties;
+      for (const auto& p : *properties) part.properties.set(p.first, p.second);
       active = modelDll().createactivemodel("CTIMER", nullptr);
       active->bindPart(&part);
       model = active->digitalModel("CTIMER");
@@ -50,43 +53,40 @@ public:
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 
-  void attach() { model->attachCircuit(&instance, &circuit); }
+  void attach() {
+    circuit.setModel(model);
+    model->attachCircuit(&instance, &circuit);
+  }
 
-  // Delivers, in time order, every call-back due at or before time.
+  // Runs the kernel up to time: every call-back and pin change due by then.
   void until(int64_t time) {
-    for (;;) {
-      size_t next = circuit.scheduled.size();
-      for (size_t i = delivered; i < circuit.scheduled.size(); ++i)
-        if (circuit.scheduled[i].time <= time &&
-            (next == circuit.scheduled.size() || circuit.scheduled[i].time < circuit.scheduled[next].time))
-          next = i;
-      if (next == circuit.scheduled.size()) break;
-      std::swap(circuit.scheduled[delivered], circuit.scheduled[next]);
-      FakeCircuit::Callback due = circuit.scheduled[delivered++];
-      circuit.now = due.time;
-      due.model->timerEvent(due.time, due.id);
+    while (!circuit.run(time, 1u << 20)) {
     }
-    circuit.now = time;
   }
 
-  // A pin event: the pin takes its new level at time, evaluate runs, and the
-  // edge flags hold for that event only.
-  void set(int64_t time, FakePin& pin, FakePin::Level level) {
-    until(time);
-    pin.set(level);
-    model->evaluate(time, 0);
-    pin.clearEdges();
+  // A change of pin to level at time, which comes with the other changes of
+  // that time in one evaluate.
+  void drive(int64_t time, SimPin& pin, Level level) {
+    bool dry = source_.first() == TIME_NEVER;
+    changes_.push_back(PinChange{time, static_cast<int>(&pin - circuit.pins), level});
+    if (dry) circuit.addSource(&source_);
   }
-  void pulse(int64_t time, FakePin& pin) {
-    set(time, pin, FakePin::HIGH);
-    set(time + 1, pin, FakePin::LOW);
+  // A pin event: the pin takes its new level at time and evaluate runs; the
+  // edge flags hold for that event only.
+  void set(int64_t time, SimPin& pin, Level level) {
+    drive(time, pin, level);
+    until(time);
+  }
+  void pulse(int64_t time, SimPin& pin) {
+    set(time, pin, Level::HIGH);
+    set(time + 1, pin, Level::LOW);
   }
   // n rising CLK edges, the first at start, period apart; each high for a
   // quarter period.
   void clock(int64_t start, int64_t period, int n) {
     for (int i = 0; i < n; ++i) {
-      set(start + i * period, clk, FakePin::HIGH);
-      set(start + i * period + period / 4, clk, FakePin::LOW);
+      set(start + i * period, clk, Level::HIGH);
+      set(start + i * period + period / 4, clk, Level::LOW);
     }
   }
 
@@ -97,11 +97,18 @@ public:
     return value;
   }
   int read(double seconds) { return report(seconds).intValue; }
+
+private:
+  std::vector<PinChange> changes_;   // in time order, as the test drives them
+  ChangeSource source_{&changes_};
 };
 
-inline std::map<std::string, std::string> modeProperties(const char* mode, const char* gatePol = "0",
-                                                         const char* rstEdge = "0") {
-  return {{"MODE", mode}, {"GATEPOL", gatePol}, {"RSTEDGE", rstEdge}};
+// The three properties as the panel reads them: decimal text.
+inline std::map<std::string, std::string> modeProperties(int mode, int gatePol = GatePolarity::POSITIVE,
+                                                         int rstEdge = ResetEdge::RISING) {
+  return {{PROPERTY_MODE.name, std::to_string(mode)},
+          {PROPERTY_GATEPOL.name, std::to_string(gatePol)},
+          {PROPERTY_RSTEDGE.name, std::to_string(rstEdge)}};
 }
 
 #endif
