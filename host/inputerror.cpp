@@ -9,6 +9,23 @@ std::string InputError::text() const {
   return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
+std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  std::size_t n = length < limit ? length : limit;
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 || c == 0x7f) {
+      const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+      shown.append(escape, 4);
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (length > n) shown += "...";
+  return shown;
+}
+
 bool readWholeFile(const std::string& path, std::string& text, InputError& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {

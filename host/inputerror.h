@@ -2,6 +2,7 @@
 #ifndef INPUTERROR_H
 #define INPUTERROR_H
 
+#include <cstddef>
 #include <string>
 
 struct InputError {
@@ -13,6 +14,11 @@ struct InputError {
   // "FILE:LINE:COLUMN: MESSAGE", or "FILE: MESSAGE" without a line.
   std::string text() const;
 };
+
+// Bytes of an input as a message shows them: at most limit of them, then
+// "..." when there are more; each byte below 0x20 and DEL written \xHH (a NUL
+// as \x00, so that no message ends early), every other byte as it is.
+std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit);
 
 // Reads a whole file into text. On failure stores "cannot read: <cause>" in
 // the error, with the file's name, and returns false.

@@ -7,8 +7,10 @@
 #include "inputerror.h"
 #include "options.h"
 #include "scenario.h"
+#include "vcdreader.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct RunPlan {
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;                  // sorted by time
+  std::shared_ptr<VcdReader> vcd;                  // checked whole, to be played; null for none
   std::vector<PanelAction> actions;                // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;

@@ -1,12 +1,43 @@
 // The VCD reader on dumps in the forms that simulators write, and a clear
-// message for each kind of bad dump.
+// message for each kind of bad dump. Every dump is read in blocks of several
+// sizes, down to one byte, which must all give the same result.
 #include "vcdreader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
+
+const std::size_t blockSizes[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
+
+// Reads text in blocks of each size; expects the same outcome from each and
+// gives it.
+bool readVcd(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
+             VcdStimulus& v, InputError& error) {
+  bool ok = readVcdText(text, file, signals, v, error);
+  for (std::size_t blockSize : blockSizes) {
+    VcdStimulus other;
+    InputError otherError;
+    bool otherOk = readVcdText(text, file, signals, other, otherError, blockSize);
+    EXPECT_EQ(otherOk, ok) << "block size " << blockSize;
+    EXPECT_EQ(otherError.text(), error.text()) << "block size " << blockSize;
+    EXPECT_EQ(otherError.line, error.line) << "block size " << blockSize;
+    EXPECT_EQ(other.end, v.end) << "block size " << blockSize;
+    EXPECT_EQ(other.changes.size(), v.changes.size()) << "block size " << blockSize;
+    for (std::size_t i = 0; i < other.changes.size() && i < v.changes.size(); ++i) {
+      EXPECT_EQ(other.changes[i].time, v.changes[i].time) << "block size " << blockSize << ", change " << i;
+      EXPECT_EQ(other.changes[i].pin, v.changes[i].pin) << "block size " << blockSize << ", change " << i;
+      EXPECT_EQ(other.changes[i].level, v.changes[i].level) << "block size " << blockSize << ", change " << i;
+    }
+    for (int pin = 0; pin < PIN_COUNT; ++pin) {
+      EXPECT_EQ(other.initial[pin], v.initial[pin]) << "block size " << blockSize;
+      EXPECT_EQ(other.mapped[pin], v.mapped[pin]) << "block size " << blockSize;
+    }
+  }
+  return ok;
+}
 
 struct Expected { int64_t time; int pin; Level level; };
 
@@ -39,7 +70,7 @@ TEST(Vcd, NestedScopesAndVectors) {
   const std::string signals[PIN_COUNT] = {"tb.clk", "en", ""};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "w.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "w.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_CE], H);
   EXPECT_FALSE(v.mapped[PIN_RST]);
@@ -61,7 +92,7 @@ TEST(Vcd, FemtosecondsAndNineValuedLogic) {
   const std::string signals[PIN_COUNT] = {"clk", "top.ce", "rst"};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "g.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "g.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], U);
   EXPECT_EQ(v.initial[PIN_CE], H);
   EXPECT_EQ(v.initial[PIN_RST], U);   // no value at 0
@@ -85,7 +116,7 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   const std::string signals[PIN_COUNT] = {"clk", "", "counter.rst_n"};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "v.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "v.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_RST], H);
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
@@ -107,7 +138,7 @@ TEST(Vcd, TimeRange) {
     const std::string signals[PIN_COUNT] = {"clk", "", ""};
     VcdStimulus v;
     InputError error;
-    ASSERT_TRUE(readVcdText(text, "t.vcd", signals, v, error)) << c.timescale << ": " << error.text();
+    ASSERT_TRUE(readVcd(text, "t.vcd", signals, v, error)) << c.timescale << ": " << error.text();
     expectChanges(v, {{c.ps, PIN_CLK, H}}, c.timescale);
     EXPECT_EQ(v.end, c.ps) << c.timescale;
   }
@@ -130,7 +161,7 @@ TEST(Vcd, ScopedNames) {
     const std::string signals[PIN_COUNT] = {c.name, "", ""};
     VcdStimulus v;
     InputError error;
-    EXPECT_EQ(readVcdText(text, "s.vcd", signals, v, error), c.found) << c.name << ": " << error.text();
+    EXPECT_EQ(readVcd(text, "s.vcd", signals, v, error), c.found) << c.name << ": " << error.text();
   }
 
   std::string deep;
@@ -141,7 +172,7 @@ TEST(Vcd, ScopedNames) {
   const std::string signals[PIN_COUNT] = {"m.m.clk", "", ""};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
+  ASSERT_TRUE(readVcd(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
   EXPECT_EQ(v.initial[PIN_CLK], H);
   expectChanges(v, {{5000, PIN_CLK, L}}, "deep");
 }
@@ -189,7 +220,7 @@ TEST(Vcd, Faults) {
     const std::string signals[PIN_COUNT] = {c.signal, "", ""};
     VcdStimulus v;
     InputError error;
-    EXPECT_FALSE(readVcdText(c.text, "w.vcd", signals, v, error)) << c.message;
+    EXPECT_FALSE(readVcd(c.text, "w.vcd", signals, v, error)) << c.message;
     EXPECT_EQ(error.file, "w.vcd") << c.message;
     EXPECT_EQ(error.line, c.line) << c.message << ": " << error.text();
     EXPECT_EQ(error.column, c.column) << c.message << ": " << error.text();
@@ -199,8 +230,8 @@ TEST(Vcd, Faults) {
 
 TEST(Vcd, MissingFile) {
   const std::string signals[PIN_COUNT] = {"clk", "", ""};
-  VcdStimulus v;
+  VcdReader reader;
   InputError error;
-  EXPECT_FALSE(readVcdFile("no-such.vcd", signals, v, error));
+  EXPECT_FALSE(reader.openFile("no-such.vcd", signals, error));
   EXPECT_EQ(error.text().find("no-such.vcd: cannot read: "), 0u) << error.text();
 }
