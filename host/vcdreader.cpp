@@ -585,6 +585,7 @@ std::string VcdReader::State::pathOf(const Var& v) const {
   for (std::size_t i = parts.size(); i-- > 0;) path += *parts[i] + (i ? "." : "");
   bool cut = s >= 0 || path.size() > PATH_SHOWN;
   if (path.size() > PATH_SHOWN) path.erase(0, path.size() - PATH_SHOWN);
+  if (cut && path[0] == '.') path.erase(0, 1);
   return (cut ? "..." : "") + shownBytes(path.data(), path.size(), path.size());
 }
 
