@@ -12,17 +12,16 @@ std::string InputError::text() const {
 std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit) {
   static const char hex[] = "0123456789ABCDEF";
   std::string shown;
-  std::size_t n = length < limit ? length : limit;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < length; ++i) {
     unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x20 || c == 0x7f) {
+    if (shown.size() + shownWidth(c) > limit) return shown + "...";
+    if (shownWidth(c) == 1) {
+      shown += static_cast<char>(c);
+    } else {
       const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
       shown.append(escape, 4);
-    } else {
-      shown += static_cast<char>(c);
     }
   }
-  if (length > n) shown += "...";
   return shown;
 }
 

@@ -49,15 +49,9 @@ struct Token {
   std::string quoted() const { return "'" + bare() + "'"; }
 };
 
-// The first bytes of a text of length bytes, kept of them at hand, as a
-// message shows them.
-std::string shownText(const char* text, std::size_t kept, std::size_t length) {
-  std::string shown = shownBytes(text, kept, VcdReader::TOKEN_SHOWN);
-  if (length > kept && kept <= VcdReader::TOKEN_SHOWN) shown += "...";
-  return shown;
-}
-
-std::string Token::bare() const { return shownText(text, kept, length); }
+// A cut token keeps more bytes than a message shows (the bytes after its
+// first one too), so that "..." marks it as it marks a long whole one.
+std::string Token::bare() const { return shownBytes(text, kept, VcdReader::TOKEN_SHOWN); }
 
 int clampToInt(uint64_t n) { return n > static_cast<uint64_t>(INT_MAX) ? INT_MAX : static_cast<int>(n); }
 
@@ -125,7 +119,7 @@ struct Mark {
 
 // The dump's tokens, read block by block. A token that runs past the end of
 // the buffer is kept whole (the buffer grows to hold it) up to the cap; one
-// longer than the cap keeps only its first TOKEN_SHOWN + 1 bytes.
+// longer than the cap keeps only its first TOKEN_SHOWN + 2 bytes.
 class Scanner {
 public:
   Scanner(Input& input, std::size_t blockSize)
@@ -263,7 +257,7 @@ private:
   uint64_t line_;
   uint64_t lineStart_;  // the offset where the line starts
   std::size_t cap_;
-  char head_[VcdReader::TOKEN_SHOWN + 1];
+  char head_[VcdReader::TOKEN_SHOWN + 2];
   std::size_t headKept_ = 0;
   char last_ = 0;
 };
@@ -467,7 +461,7 @@ bool VcdReader::State::skipSection(const Token& keyword) {
 }
 
 bool VcdReader::State::timescale(const Token& keyword) {
-  // The tokens up to $end, joined; more of them than any timescale has is
+  // The tokens up to $end, joined; more of them than a message shows is
   // malformed anyway, so that no more is kept.
   const std::size_t longest = 16;
   std::string text;
@@ -506,7 +500,7 @@ bool VcdReader::State::timescale(const Token& keyword) {
       return true;
     }
   }
-  return fail(keyword, "malformed $timescale '" + shownText(text.data(), text.size(), length) +
+  return fail(keyword, "malformed $timescale '" + shownBytes(text.data(), text.size(), VcdReader::TOKEN_SHOWN) +
                            "' (expected 1, 10 or 100 and s, ms, us, ns, ps or fs)");
 }
 
@@ -571,7 +565,8 @@ bool VcdReader::State::header() {
 }
 
 // The var's scopes and reference joined with '.' ("tb.dut.clk"), as a
-// message shows it: the last PATH_SHOWN bytes of a longer one after "...".
+// message shows it: as much of its end as PATH_SHOWN characters hold, after
+// "..." when the rest is left out.
 std::string VcdReader::State::pathOf(const Var& v) const {
   std::vector<const std::string*> parts;   // innermost first
   std::size_t length = v.reference.size();
@@ -583,10 +578,12 @@ std::string VcdReader::State::pathOf(const Var& v) const {
   }
   std::string path;
   for (std::size_t i = parts.size(); i-- > 0;) path += *parts[i] + (i ? "." : "");
-  bool cut = s >= 0 || path.size() > PATH_SHOWN;
-  if (path.size() > PATH_SHOWN) path.erase(0, path.size() - PATH_SHOWN);
-  if (cut && path[0] == '.') path.erase(0, 1);
-  return (cut ? "..." : "") + shownBytes(path.data(), path.size(), path.size());
+  std::size_t start = path.size(), width = 0;
+  while (start > 0 && width + shownWidth(static_cast<unsigned char>(path[start - 1])) <= PATH_SHOWN)
+    width += shownWidth(static_cast<unsigned char>(path[--start]));
+  bool cut = s >= 0 || start > 0;
+  if (cut && path[start] == '.') start++;
+  return (cut ? "..." : "") + shownBytes(path.data() + start, path.size() - start, PATH_SHOWN);
 }
 
 // Whether name is the var's path or a tail of it that follows a '.'.
@@ -735,7 +732,7 @@ int VcdReader::State::body() {
     if (!pins) continue;
     Level level;
     if (!scalarLevel(value, &level)) {
-      fail(t, "malformed value '" + shownBytes(&value, 1, 1) + "' for a signal mapped to a pin");
+      fail(t, "malformed value '" + shownBytes(&value, 1, 4) + "' for a signal mapped to a pin");
       return -1;
     }
     if (ticks == 0) {
@@ -760,7 +757,7 @@ bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   // and is cut to its first bytes.
   std::size_t cap = codes.longest() + 2;
   if (cap < blockSize) cap = blockSize;
-  if (cap < VcdReader::TOKEN_SHOWN + 1) cap = VcdReader::TOKEN_SHOWN + 1;
+  if (cap < VcdReader::TOKEN_SHOWN + 2) cap = VcdReader::TOKEN_SHOWN + 2;
   scanner.setCap(cap);
   bodyStart = scanner.mark();
   int got;
