@@ -1,6 +1,6 @@
 // A run made ready: the scenario (file, command-line statements, built-in
-// default), the settings of the options and the VCD merged, checked, and
-// the defaults filled in.
+// default) and the settings of the options merged and checked, the VCD
+// checked and opened to be played, and the defaults filled in.
 #ifndef RUNPLAN_H
 #define RUNPLAN_H
 
