@@ -126,6 +126,10 @@ int runPlan(const RunPlan& plan) {
     std::fprintf(stderr, "cthost: %s\n", message.c_str());
     status = 1;
   }
+  if (const InputError* fault = session.vcdFault()) {
+    std::fprintf(stderr, "cthost: %s\n", fault->text().c_str());
+    status = 2;
+  }
   return status;
 }
 

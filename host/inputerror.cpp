@@ -9,6 +9,22 @@ std::string InputError::text() const {
   return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
+std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (shown.size() + shownWidth(c) > limit) return shown + "...";
+    if (shownWidth(c) == 1) {
+      shown += static_cast<char>(c);
+    } else {
+      const char escape[4] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+      shown.append(escape, 4);
+    }
+  }
+  return shown;
+}
+
 bool readWholeFile(const std::string& path, std::string& text, InputError& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {

@@ -2,6 +2,7 @@
 #ifndef INPUTERROR_H
 #define INPUTERROR_H
 
+#include <cstddef>
 #include <string>
 
 struct InputError {
@@ -13,6 +14,15 @@ struct InputError {
   // "FILE:LINE:COLUMN: MESSAGE", or "FILE: MESSAGE" without a line.
   std::string text() const;
 };
+
+// Bytes of an input as a message shows them: each byte below 0x20 and DEL
+// written \xHH (a NUL as \x00, so that no message ends early), every other
+// byte as it is; as many bytes as limit characters hold, then "..." when
+// bytes are left out.
+std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit);
+
+// The characters that shownBytes writes for c: 4 or 1.
+inline std::size_t shownWidth(unsigned char c) { return c < 0x20 || c == 0x7f ? 4 : 1; }
 
 // Reads a whole file into text. On failure stores "cannot read: <cause>" in
 // the error, with the file's name, and returns false.

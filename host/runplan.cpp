@@ -31,7 +31,7 @@ bool saysWhatToRun(const Options& options) {
 }
 
 // The VCD of the scenario or of --vcd, with the options' signals over the
-// scenario's; read, checked against the scenario's own stimulus, merged.
+// scenario's; checked against the scenario's own stimulus and opened.
 bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputError& error) {
   VcdSpec vcd = scenario.vcd;
   std::string optionWhere;
@@ -62,12 +62,15 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
                                             scenario.driver[pin]};
     return false;
   }
-  VcdStimulus stimulus;
-  if (!readVcdFile(vcd.file, vcd.signals, stimulus, error)) return false;
+  // Checked whole now, so that no fault of the file shows only during the
+  // run; its changes are played from the file as the run reaches them.
+  std::shared_ptr<VcdReader> reader = std::make_shared<VcdReader>();
+  if (!reader->openFile(vcd.file, vcd.signals, error)) return false;
+  const VcdDump& dump = reader->dump();
   for (int pin = 0; pin < PIN_COUNT; ++pin)
-    if (stimulus.mapped[pin]) plan.initial[pin] = stimulus.initial[pin];
-  plan.changes.insert(plan.changes.end(), stimulus.changes.begin(), stimulus.changes.end());
-  if (plan.until < stimulus.end) plan.until = stimulus.end;
+    if (dump.mapped[pin]) plan.initial[pin] = dump.initial[pin];
+  if (plan.until < dump.end) plan.until = dump.end;
+  plan.vcd = reader;
   plan.source += (plan.source.empty() ? "VCD " : ", VCD ") + vcd.file;
   return true;
 }

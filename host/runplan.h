@@ -1,14 +1,16 @@
 // A run made ready: the scenario (file, command-line statements, built-in
-// default), the settings of the options and the VCD merged, checked, and
-// the defaults filled in.
+// default) and the settings of the options merged and checked, the VCD
+// checked and opened to be played, and the defaults filled in.
 #ifndef RUNPLAN_H
 #define RUNPLAN_H
 
 #include "inputerror.h"
 #include "options.h"
 #include "scenario.h"
+#include "vcdreader.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct RunPlan {
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;                  // sorted by time
+  std::shared_ptr<VcdReader> vcd;                  // checked whole, to be played; null for none
   std::vector<PanelAction> actions;                // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;

@@ -62,6 +62,10 @@ bool Session::start(std::string& error) {
     changes_.reset(new ChangeSource(&plan_.changes));
     kernel.addSource(changes_.get());
   }
+  if (plan_.vcd) {
+    vcd_.reset(new VcdSource(*plan_.vcd));
+    kernel.addSource(vcd_.get());
+  }
   kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, EventKind::FRAME, 0);
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
     if (plan_.actions[i].time <= plan_.until)

@@ -18,6 +18,7 @@
 #include "schempart.h"
 #include "siminstance.h"
 #include "stimulus.h"
+#include "vcdsource.h"
 
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
   const RunFigures& figures() const { return figures_; }
   // Failures of actions during the run (presses, pictures), one a line.
   const std::vector<std::string>& failures() const { return failures_; }
+  // The fault of the VCD that stopped it during the run, null for none.
+  const InputError* vcdFault() const { return vcd_ ? vcd_->fault() : nullptr; }
 
   // HostEvents
   void hostEvent(int64_t time, EventKind kind, int tag) override;
@@ -77,6 +80,7 @@ private:
   IDSIMMODEL* digital_;
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
+  std::unique_ptr<VcdSource> vcd_;
   int mode_;
   bool closeRequested_;
   RunFigures figures_;

@@ -1,5 +1,6 @@
 // The pin sources a run is made of: a periodic clock, and a time-ordered
-// list of level changes (from the scenario's timed lines and from a VCD).
+// list of level changes (from the scenario's timed lines; a VCD is a source
+// of its own, vcdsource.h).
 #ifndef STIMULUS_H
 #define STIMULUS_H
 

@@ -1,10 +1,11 @@
 // Value change dumps (IEEE 1364 VCD, as Icarus Verilog, GHDL and Verilator
-// write them) as stimulus for the three pins.
+// write them) as stimulus for the three pins, read as a stream.
 //
 // The header's $scope/$upscope nesting names each $var by its scopes and
 // reference, joined with '.' ("tb.dut.clk"); a signal is asked for by that
 // full name or by any tail of it that ends in the reference ("dut.clk",
-// "clk"), which must name one signal only. A pin takes a 1-bit signal.
+// "clk"), which must name one signal only. A pin takes a 1-bit signal that
+// carries levels (not a real, realtime, shortreal or string variable).
 // $timescale is honoured (1, 10 or 100 s, ms, us, ns, ps or fs; 1 ns when
 // absent); times are rounded to the nearest picosecond.
 //
@@ -16,30 +17,82 @@
 // to their $end; $dumpvars, $dumpon, $dumpoff, $dumpall and $end around
 // value changes are accepted. Time stamps may repeat but never go back, and
 // must fall in the simulation's range (below TIME_NEVER, about 9223372 s).
+//
+// The dump is read in blocks of a fixed size, twice: open reads the header
+// and checks every value change to the end, keeping only the signal table,
+// the initial levels and the last time stamp; next then plays the changes
+// from the first time stamp on. Memory is the signal table and one block
+// (more only while a header token is longer than a block); a body token
+// longer than the block, or than any signal code, is stepped over with its
+// first bytes kept for messages.
+//
+// Messages show bytes of the dump as shownBytes does (inputerror.h), tokens
+// at most TOKEN_SHOWN bytes of them, and lists of signals within a bounded
+// number of characters.
 #ifndef VCDREADER_H
 #define VCDREADER_H
 
 #include "inputerror.h"
 #include "pinchange.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct VcdStimulus {
+// What the check of a whole dump gives before it is played.
+struct VcdDump {
   Level initial[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
   bool mapped[PIN_COUNT] = {false, false, false};
-  std::vector<PinChange> changes;   // in time order
-  int64_t end = 0;                  // the last time stamp, ps
+  int64_t end = 0;   // the last time stamp, ps
 };
 
-// Reads VCD text; signals[pin] names the signal for each pin, empty for a
-// pin the VCD does not drive. file names the text in messages. On failure:
-// stores the fault, with line and column where there is one, in error and
-// returns false.
-bool readVcdText(const std::string& text, const std::string& file,
-                 const std::string signals[PIN_COUNT], VcdStimulus& stimulus, InputError& error);
+class VcdReader {
+public:
+  static constexpr std::size_t BLOCK_SIZE = 1 << 20;
+  // The bytes of a token that a message shows.
+  static constexpr std::size_t TOKEN_SHOWN = 64;
 
-bool readVcdFile(const std::string& path, const std::string signals[PIN_COUNT],
-                 VcdStimulus& stimulus, InputError& error);
+  // blockSize >= 1: the bytes read at a time (small in tests, to put block
+  // boundaries everywhere).
+  explicit VcdReader(std::size_t blockSize = BLOCK_SIZE);
+  ~VcdReader();
+  VcdReader(const VcdReader&) = delete;
+  VcdReader& operator=(const VcdReader&) = delete;
+
+  // Opens the file, reads the header, maps signals[pin] to each pin (empty:
+  // the dump does not drive that pin) and checks the value changes to the
+  // end. On failure stores the fault (the file's name; the line and column
+  // where there is one; a read error or a lack of memory too) in error and
+  // returns false.
+  bool openFile(const std::string& path, const std::string signals[PIN_COUNT], InputError& error);
+  // The same for a text in memory, named file in messages. The text must
+  // outlive the reader.
+  bool openText(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
+                InputError& error);
+
+  // After a successful open.
+  const VcdDump& dump() const;
+
+  // The next change of a mapped pin after time 0, in time order (a signal
+  // mapped to several pins gives one change for each, in pin order).
+  // Returns 1 with the change, 0 at the end of the dump, -1 on a fault (the
+  // file read differs from the one checked, or cannot be read): the fault is
+  // then in error, and every later call returns -1 too.
+  int next(PinChange& change, InputError& error);
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// A whole dump with its changes gathered, for tests and fuzzing.
+struct VcdStimulus : VcdDump {
+  std::vector<PinChange> changes;   // in time order
+};
+
+// Opens text as openText does and gathers its changes.
+bool readVcdText(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
+                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize = VcdReader::BLOCK_SIZE);
 
 #endif

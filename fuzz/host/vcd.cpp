@@ -1,8 +1,11 @@
 // The VCD reader on whole dumps, with the pins mapped to signal names that
 // the first input byte chooses. A fault names the file and either the whole
 // file (line and column 0) or the start of a token, or the end of the text
-// when it ran out; an accepted dump gives pin changes in time order, from 0
-// and up to its end, of mapped pins only, with valid levels.
+// when it ran out, in one short line of printable bytes; an accepted dump
+// gives pin changes in time order, from 0 and up to its end, of mapped pins
+// only, with valid levels. The dump is read in blocks of the usual size and
+// again in blocks of a few bytes (chosen by the input's length), so that
+// tokens meet block boundaries everywhere: both must give the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +30,9 @@ bool validLevel(Level level) {
 void checkFault(const std::string& text, const InputError& error) {
   FUZZ_CHECK(error.file == fileName);
   FUZZ_CHECK(!error.message.empty());
+  // Escaped bytes and cut lists: a line a terminal shows whole.
+  for (unsigned char c : error.message) FUZZ_CHECK(c >= 0x20 && c != 0x7f);
+  FUZZ_CHECK(error.message.size() <= 600);
   if (error.line == 0) {
     FUZZ_CHECK(error.column == 0);
     return;
@@ -76,9 +82,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
   VcdStimulus stimulus;
   InputError error;
-  if (readVcdText(text, fileName, signals, stimulus, error))
+  bool read = readVcdText(text, fileName, signals, stimulus, error);
+  if (read)
     checkStimulus(stimulus, signals);
   else
     checkFault(text, error);
+
+  VcdStimulus small;
+  InputError smallError;
+  FUZZ_CHECK(readVcdText(text, fileName, signals, small, smallError, 1 + size % 7) == read);
+  FUZZ_CHECK(smallError.text() == error.text());
+  FUZZ_CHECK(small.end == stimulus.end && small.changes.size() == stimulus.changes.size());
+  for (std::size_t i = 0; i < small.changes.size(); ++i)
+    FUZZ_CHECK(small.changes[i].time == stimulus.changes[i].time && small.changes[i].pin == stimulus.changes[i].pin &&
+               small.changes[i].level == stimulus.changes[i].level);
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    FUZZ_CHECK(small.initial[pin] == stimulus.initial[pin] && small.mapped[pin] == stimulus.mapped[pin]);
   return 0;
 }

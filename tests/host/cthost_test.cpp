@@ -152,6 +152,10 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
   writeFile("cthost-order.txt", "at 2s ce low\nat 1s ce high\n");
   writeFile("cthost-order.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
                                 "#0\n0!\n#20\n1!\n#10\n0!\n");
+  // A fault at the end of a VCD is found before a run that ends long before it.
+  std::string late = "$timescale 1us $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n";
+  for (int t = 1; t <= 20000; ++t) late += "#" + std::to_string(t * 500) + (t % 2 ? "\n1!\n" : "\n0!\n");
+  writeFile("cthost-late.vcd", late + "#10000001\n1?\n");
   struct Case { std::vector<std::string> arguments; const char* message; };
   const Case cases[] = {
       {{"cthost-unknown.txt"}, "cthost: cthost-unknown.txt:2:1: unknown directive 'clok'"},
@@ -162,6 +166,8 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
        "counter.vcd: no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.en, tb.rst, tb.dut.clk)"},
       {{"--vcd", "cthost-order.vcd", "--clk", "clk"}, "cthost: cthost-order.vcd:6:1: time stamp #10 goes back from #20"},
       {{"--vcd", "cthost-missing.vcd", "--clk", "clk"}, "cthost: cthost-missing.vcd: cannot read: "},
+      {{"--vcd", "cthost-late.vcd", "--clk", "clk", "--until", "1ms"},
+       "cthost: cthost-late.vcd:40005:1: a value for the undeclared signal code '?'"},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
        "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz:1"},
       {{"--clk", "clk"}, "cthost: --clk, --ce, --rst: name VCD signals; give the VCD with --vcd FILE"},
@@ -183,6 +189,27 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
   }
+}
+
+// A VCD of several blocks is played from the file as the run goes: a 10 kHz
+// clock for 10 s with the gate shut for the last second, counted.
+TEST(Cthost, LongVcdPlayedAsTheRunGoes) {
+  std::string vcd = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
+                    "$var wire 1 \" en $end $var wire 16 # bus $end $upscope $end $enddefinitions $end\n"
+                    "#0\n$dumpvars 0! 1\" b0 # $end\n";
+  for (int t = 50; t <= 10000000; t += 50) {
+    vcd += "#" + std::to_string(t) + ((t / 50) % 2 ? "\n1!\nb1010101010101010 #\n" : "\n0!\n");
+    if (t == 9000000) vcd += "0\"\n";
+  }
+  ASSERT_GT(vcd.size(), 4u << 20);
+  writeFile("cthost-long.vcd", vcd);
+  Result r = cthost({"--vcd", "cthost-long.vcd", "--clk", "clk", "--ce", "en", "--mode", "count", "-q",
+                     "--csv", "cthost-test.csv"});
+  EXPECT_EQ(r.status, 0u) << r.err;
+  std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+  EXPECT_TRUE(contains(rows, "5,3,50000,00050000"));
+  EXPECT_EQ(rows.back(), "10,3,90000,00090000");
+  DeleteFileA("cthost-long.vcd");
 }
 
 TEST(Cthost, HelpVersionAndFailedActions) {

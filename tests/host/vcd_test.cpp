@@ -1,12 +1,43 @@
 // The VCD reader on dumps in the forms that simulators write, and a clear
-// message for each kind of bad dump.
+// message for each kind of bad dump. Every dump is read in blocks of several
+// sizes, down to one byte, which must all give the same result.
 #include "vcdreader.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
+
+const std::size_t blockSizes[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
+
+// Reads text in blocks of each size; expects the same outcome from each and
+// gives it.
+bool readVcd(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
+             VcdStimulus& v, InputError& error) {
+  bool ok = readVcdText(text, file, signals, v, error);
+  for (std::size_t blockSize : blockSizes) {
+    VcdStimulus other;
+    InputError otherError;
+    bool otherOk = readVcdText(text, file, signals, other, otherError, blockSize);
+    EXPECT_EQ(otherOk, ok) << "block size " << blockSize;
+    EXPECT_EQ(otherError.text(), error.text()) << "block size " << blockSize;
+    EXPECT_EQ(otherError.line, error.line) << "block size " << blockSize;
+    EXPECT_EQ(other.end, v.end) << "block size " << blockSize;
+    EXPECT_EQ(other.changes.size(), v.changes.size()) << "block size " << blockSize;
+    for (std::size_t i = 0; i < other.changes.size() && i < v.changes.size(); ++i) {
+      EXPECT_EQ(other.changes[i].time, v.changes[i].time) << "block size " << blockSize << ", change " << i;
+      EXPECT_EQ(other.changes[i].pin, v.changes[i].pin) << "block size " << blockSize << ", change " << i;
+      EXPECT_EQ(other.changes[i].level, v.changes[i].level) << "block size " << blockSize << ", change " << i;
+    }
+    for (int pin = 0; pin < PIN_COUNT; ++pin) {
+      EXPECT_EQ(other.initial[pin], v.initial[pin]) << "block size " << blockSize;
+      EXPECT_EQ(other.mapped[pin], v.mapped[pin]) << "block size " << blockSize;
+    }
+  }
+  return ok;
+}
 
 struct Expected { int64_t time; int pin; Level level; };
 
@@ -39,7 +70,7 @@ TEST(Vcd, NestedScopesAndVectors) {
   const std::string signals[PIN_COUNT] = {"tb.clk", "en", ""};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "w.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "w.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_CE], H);
   EXPECT_FALSE(v.mapped[PIN_RST]);
@@ -61,7 +92,7 @@ TEST(Vcd, FemtosecondsAndNineValuedLogic) {
   const std::string signals[PIN_COUNT] = {"clk", "top.ce", "rst"};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "g.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "g.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], U);
   EXPECT_EQ(v.initial[PIN_CE], H);
   EXPECT_EQ(v.initial[PIN_RST], U);   // no value at 0
@@ -85,7 +116,7 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   const std::string signals[PIN_COUNT] = {"clk", "", "counter.rst_n"};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(text, "v.vcd", signals, v, error)) << error.text();
+  ASSERT_TRUE(readVcd(text, "v.vcd", signals, v, error)) << error.text();
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_RST], H);
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
@@ -107,7 +138,7 @@ TEST(Vcd, TimeRange) {
     const std::string signals[PIN_COUNT] = {"clk", "", ""};
     VcdStimulus v;
     InputError error;
-    ASSERT_TRUE(readVcdText(text, "t.vcd", signals, v, error)) << c.timescale << ": " << error.text();
+    ASSERT_TRUE(readVcd(text, "t.vcd", signals, v, error)) << c.timescale << ": " << error.text();
     expectChanges(v, {{c.ps, PIN_CLK, H}}, c.timescale);
     EXPECT_EQ(v.end, c.ps) << c.timescale;
   }
@@ -130,7 +161,7 @@ TEST(Vcd, ScopedNames) {
     const std::string signals[PIN_COUNT] = {c.name, "", ""};
     VcdStimulus v;
     InputError error;
-    EXPECT_EQ(readVcdText(text, "s.vcd", signals, v, error), c.found) << c.name << ": " << error.text();
+    EXPECT_EQ(readVcd(text, "s.vcd", signals, v, error), c.found) << c.name << ": " << error.text();
   }
 
   std::string deep;
@@ -141,7 +172,7 @@ TEST(Vcd, ScopedNames) {
   const std::string signals[PIN_COUNT] = {"m.m.clk", "", ""};
   VcdStimulus v;
   InputError error;
-  ASSERT_TRUE(readVcdText(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
+  ASSERT_TRUE(readVcd(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
   EXPECT_EQ(v.initial[PIN_CLK], H);
   expectChanges(v, {{5000, PIN_CLK, L}}, "deep");
 }
@@ -189,7 +220,7 @@ TEST(Vcd, Faults) {
     const std::string signals[PIN_COUNT] = {c.signal, "", ""};
     VcdStimulus v;
     InputError error;
-    EXPECT_FALSE(readVcdText(c.text, "w.vcd", signals, v, error)) << c.message;
+    EXPECT_FALSE(readVcd(c.text, "w.vcd", signals, v, error)) << c.message;
     EXPECT_EQ(error.file, "w.vcd") << c.message;
     EXPECT_EQ(error.line, c.line) << c.message << ": " << error.text();
     EXPECT_EQ(error.column, c.column) << c.message << ": " << error.text();
@@ -199,8 +230,171 @@ TEST(Vcd, Faults) {
 
 TEST(Vcd, MissingFile) {
   const std::string signals[PIN_COUNT] = {"clk", "", ""};
+  VcdReader reader;
+  InputError error;
+  EXPECT_FALSE(reader.openFile("no-such.vcd", signals, error));
+  EXPECT_EQ(error.text().find("no-such.vcd: cannot read: "), 0u) << error.text();
+}
+
+namespace {
+
+// The fault that reading text gives, with CLK mapped to signal.
+InputError faultOf(const std::string& text, const char* signal) {
+  const std::string signals[PIN_COUNT] = {signal, "", ""};
   VcdStimulus v;
   InputError error;
-  EXPECT_FALSE(readVcdFile("no-such.vcd", signals, v, error));
-  EXPECT_EQ(error.text().find("no-such.vcd: cannot read: "), 0u) << error.text();
+  EXPECT_FALSE(readVcd(text, "m.vcd", signals, v, error)) << text.substr(0, 100);
+  return error;
+}
+
+// Whether a message can be printed whole as one short line: no control
+// byte (a NUL would end it early), and not more than limit bytes.
+bool printable(const std::string& message, std::size_t limit) {
+  for (unsigned char c : message)
+    if (c < 0x20 || c == 0x7f) return false;
+  return message.size() <= limit;
+}
+
+}  // namespace
+
+// Bytes of the dump in a message: control bytes and NUL escaped, long tokens
+// cut to their first bytes.
+TEST(Vcd, MessagesShowBytesEscapedAndCut) {
+  const std::string head = "$timescale 1us $end $var wire 1 ! clk $end $enddefinitions $end\n";
+  const std::string longToken(1000, 'q');
+  struct Case { std::string text; std::string shown; };
+  const Case cases[] = {
+      {head + "#1\n1!" + std::string(1, '\0') + "x\n", "undeclared signal code '!\\x00x'"},
+      {head + "#1\nb\x01 !\n", "malformed value '\\x01' for a signal mapped to a pin"},
+      {head + "#1\nq\x07\x7f\n", "not 'q\\x07\\x7F'"},
+      {head + "#1" + std::string(1, '\0') + "\n", "malformed time stamp '#1\\x00'"},
+      {head + "#1\n" + longToken + "\n", "not '" + longToken.substr(0, 64) + "...'"},
+      {head + "#1\n1" + longToken + "\n", "code '" + longToken.substr(0, 64) + "...'"},
+      {"$timescale 1\x1bns $end", "malformed $timescale '1\\x1Bns'"},
+      {"$timescale 1 " + longToken + " $end", "'1" + longToken.substr(0, 63) + "...'"},
+      {"$var wire 1" + std::string(1, '\0') + " ! clk $end", "malformed $var width '1\\x00'"},
+      {"$comment\x02 open", "$comment\\x02 has no $end"},
+  };
+  for (const Case& c : cases) {
+    InputError error = faultOf(c.text, "clk");
+    EXPECT_NE(error.message.find(c.shown), std::string::npos) << c.shown << "\n" << error.message;
+    EXPECT_TRUE(printable(error.text(), 200)) << error.text();
+  }
+}
+
+// The signals a hint lists are those a pin can take, and as many as a short
+// line holds; deep scopes give short messages too.
+TEST(Vcd, HintsListWhatAPinTakesWithinALine) {
+  const std::string real = "$scope module tb $end $var real 1 ! level $end $var wire 1 # clk $end "
+                           "$var realtime 1 $ when $end $upscope $end $enddefinitions $end\n";
+  EXPECT_EQ(faultOf(real, "clock").message, "no signal 'clock' for CLK (its 1-bit signals: tb.clk)");
+  EXPECT_EQ(faultOf(real, "level").message,
+            "signal 'tb.level' for CLK is a real or a string; a pin takes a 1-bit wire or reg");
+
+  std::string many = "$scope module tb $end\n";
+  for (int i = 0; i < 100; ++i) many += "$var wire 1 c" + std::to_string(i) + " signal" + std::to_string(i) + " $end\n";
+  many += "$upscope $end $enddefinitions $end\n";
+  std::string message = faultOf(many, "clk").message;
+  EXPECT_EQ(message.find("no signal 'clk' for CLK (its 1-bit signals: tb.signal0, tb.signal1, "), 0u) << message;
+  EXPECT_NE(message.find(", ... 8"), std::string::npos) << message;   // some 80 of the 100 left out
+  EXPECT_EQ(message.substr(message.size() - 6), " more)") << message;
+  EXPECT_TRUE(printable(message, 300)) << message;
+
+  // 20000 scopes deep, two signals of one name: each path is shown by its end.
+  std::string deep;
+  for (int i = 0; i < 20000; ++i) deep += "$scope module m $end\n";
+  deep += "$var wire 1 ! clk $end\n$scope module n $end $var wire 1 # clk $end $upscope $end\n$enddefinitions $end\n";
+  for (const char* name : {"clk", "none"}) {
+    std::string text = faultOf(deep, name).text();
+    EXPECT_NE(text.find(": ...m.m.m.m."), std::string::npos) << text.substr(0, 300);
+    EXPECT_NE(text.find(".m.m.clk"), std::string::npos) << text.substr(0, 300);
+    EXPECT_TRUE(printable(text, 400)) << text.substr(0, 300);
+  }
+}
+
+// Values longer than a block, or than any token the reader keeps, are
+// stepped over with only their last byte taken; the changes around them
+// stay as they are.
+TEST(Vcd, LongValuesAndCommentsAmongTheChanges) {
+  std::string text = "$var wire 1 ! clk $end $var wire 3000000 # wide $end $enddefinitions $end\n#0\n0!\n";
+  text += "#1\nb" + std::string(3000000, '0') + " #\n";
+  text += "#2\nb" + std::string(200, '0') + "1 !\n";   // a vector form of a 1-bit value
+  text += "$comment " + std::string(100000, 'c') + " $end\n#3\n0!\n";
+  const std::string signals[PIN_COUNT] = {"clk", "", ""};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "long.vcd", signals, v, error)) << error.text();
+  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}}, "long");
+}
+
+namespace {
+
+void writeText(const char* path, const std::string& text) {
+  std::FILE* file = std::fopen(path, "wb");
+  ASSERT_TRUE(file);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace
+
+// A file is checked to its end before its first change is played; a file
+// that changes after the check stops the play with a fault, never with a
+// shorter stream.
+TEST(Vcd, FileCheckedWholeThenPlayed) {
+  const char* path = "vcd-test-play.vcd";
+  const std::string head = "$timescale 1ns $end $var wire 1 ! clk $end $var wire 1 # ce $end $enddefinitions $end\n"
+                           "#0\n0!\n1#\n";
+  std::string body;
+  for (int t = 1; t <= 1000; ++t) body += "#" + std::to_string(t * 5) + "\n" + (t % 2 ? "1!\n" : "0!\n");
+  const std::string signals[PIN_COUNT] = {"clk", "ce", ""};
+
+  writeText(path, head + body + "#5001\n2!\n");
+  {
+    VcdReader reader(64);
+    InputError error;
+    EXPECT_FALSE(reader.openFile(path, signals, error));
+    EXPECT_EQ(error.text(), std::string(path) + ":2006:1: expected a value change, a time stamp or $dumpvars, not '2!'");
+  }
+
+  writeText(path, head + body);
+  struct Change { const char* what; std::string text; };
+  const Change changes[] = {
+      {"the same", head + body},
+      {"cut short", head + body.substr(0, body.size() / 2)},
+      {"longer", head + body + "#6000\n0#\n"},
+      {"a fault added", head + body.substr(0, body.size() / 2) + "#1\n"},
+  };
+  for (const Change& c : changes) {
+    writeText(path, head + body);
+    VcdReader reader(64);
+    InputError error;
+    ASSERT_TRUE(reader.openFile(path, signals, error)) << error.text();
+    EXPECT_EQ(reader.dump().initial[PIN_CLK], L);
+    EXPECT_EQ(reader.dump().initial[PIN_CE], H);
+    EXPECT_EQ(reader.dump().end, 5000000);
+    writeText(path, c.text);
+    PinChange change;
+    int got, count = 0;
+    while ((got = reader.next(change, error)) == 1) {
+      if (count < 1000) {
+        EXPECT_EQ(change.time, (count + 1) * 5000) << c.what;
+      }
+      count++;
+    }
+    if (c.text == head + body) {
+      EXPECT_EQ(got, 0) << c.what << ": " << error.text();
+      EXPECT_EQ(count, 1000) << c.what;
+    } else {
+      EXPECT_EQ(got, -1) << c.what;
+      EXPECT_EQ(error.file, path) << c.what;
+      EXPECT_EQ(reader.next(change, error), -1) << c.what;   // and stays so
+    }
+  }
+  std::remove(path);
+
+  VcdReader reader;
+  InputError error;
+  EXPECT_FALSE(reader.openFile(".", signals, error));   // a folder: no file to read
+  EXPECT_EQ(error.text().find(".: cannot read: "), 0u) << error.text();
 }
