@@ -2,7 +2,7 @@
 // line and column for each kind of fault.
 #include "scenarioreader.h"
 
-#include "kernel.h"
+#include "eventkinds.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +95,10 @@ TEST(Scenario, TimedStatements) {
     EXPECT_EQ(s.changes[i].level, expected[i].level) << i;
   }
   ASSERT_EQ(s.actions.size(), 2u);
-  EXPECT_EQ(s.actions[0].kind, Kernel::KIND_PRESS);
+  EXPECT_EQ(s.actions[0].kind, EventKinds::KIND_PRESS);
   EXPECT_EQ(s.actions[0].button, BUTTON_MODE);
   EXPECT_EQ(s.actions[0].where, "test.txt:5");
-  EXPECT_EQ(s.actions[1].kind, Kernel::KIND_PICTURE);
+  EXPECT_EQ(s.actions[1].kind, EventKinds::KIND_PICTURE);
   EXPECT_EQ(s.actions[1].file, "panel at 2s.png");
   EXPECT_EQ(s.driver[PIN_CE], "test.txt:1");
   EXPECT_EQ(s.driver[PIN_RST], "test.txt:2");
