@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a Windows program under Wine for the build tree BUILD_DIR:
 #   wine-run.sh BUILD_DIR PROGRAM.exe [ARGUMENTS...]
+# or, without a program, only makes the display and the prefix ready:
+#   wine-run.sh BUILD_DIR
 #
 # - The Wine prefix lives in BUILD_DIR/wine (32-bit), made once with wineboot,
 #   with a virtual desktop so that hiding or destroying a shown window does not
@@ -12,7 +14,7 @@
 # - Runs are serialised with a lock: two Wine runs in one prefix can hang each other.
 # - The exit status is the program's.
 set -u
-[ $# -ge 2 ] || { echo "usage: wine-run.sh BUILD_DIR PROGRAM [ARGS...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: wine-run.sh BUILD_DIR [PROGRAM [ARGS...]]" >&2; exit 2; }
 build=$(cd "$1" && pwd); shift
 
 export WINEPREFIX="$build/wine"
@@ -52,6 +54,7 @@ if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
   wineserver -w
   touch "$WINEPREFIX/.ctimer-ready"
 fi
+[ $# -gt 0 ] || exit 0
 
 if [ -n "${CTIMER_DESKTOP:-}" ]; then
   name="D$CTIMER_DESKTOP"

@@ -1,11 +1,13 @@
 // The VCD reader on whole dumps, with the pins mapped to signal names that
-// the first input byte chooses. A fault names the file and either the whole
-// file (line and column 0) or the start of a token, or the end of the text
-// when it ran out, in one short line of printable bytes; an accepted dump
-// gives pin changes in time order, from 0 and up to its end, of mapped pins
-// only, with valid levels. The dump is read in blocks of the usual size and
-// again in blocks of a few bytes (chosen by the input's length), so that
-// tokens meet block boundaries everywhere: both must give the same.
+// the last input byte chooses, so that a dump as it is makes a seed (the
+// host's example ends in LF, which maps CLK to tb.clk and CE to tb.en). A
+// fault names the file and either the whole file (line and column 0) or the
+// start of a token, or the end of the text when it ran out, in one short
+// line of printable bytes; an accepted dump gives pin changes in time order,
+// from 0 and up to its end, of mapped pins only, with valid levels. The dump
+// is read in blocks of the usual size and again in blocks of a few bytes
+// (chosen by the input's length), so that tokens meet block boundaries
+// everywhere: both must give the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ const char* const fileName = "fuzz.vcd";
 
 // Names as scenarios give them: references, tails with scopes, one that
 // two scopes share, and none.
-const char* const names[8] = {"", "clk", "tb.clk", "en", "tb.en", "rst", "x", "top.dut.rst"};
+const char* const names[8] = {"", "tb.en", "tb.clk", "en", "clk", "rst", "x", "top.dut.rst"};
 
 bool validLevel(Level level) {
   return level == Level::LOW || level == Level::HIGH || level == Level::UNDEFINED;
@@ -76,7 +78,7 @@ void checkStimulus(const VcdStimulus& v, const std::string signals[PIN_COUNT]) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const unsigned choice = takebytes(&data, &size, 1);
+  const unsigned choice = size ? data[--size] : 0;
   const std::string signals[PIN_COUNT] = {names[choice & 7], names[(choice >> 3) & 7],
                                           names[(choice >> 6) ? 5 + (choice >> 6) % 3 : 0]};
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
