@@ -8,6 +8,7 @@
 namespace {
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
+  scenario.fromCommandLine = true;
   for (const OptionStatement& s : options.statements) {
     // Each option is a scenario of its own line: time order is asked within
     // a file only, and the changes are sorted anyway.
@@ -75,9 +76,33 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
   return true;
 }
 
+// A frame at every multiple of the frame interval and one at the end:
+// at most MAX_FRAMES of them. Otherwise the fault names the frame statement
+// (or the default), the count and the shortest frame that would do.
+bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError& error) {
+  auto ceilDivide = [](int64_t a, int64_t b) { return a / b + (a % b != 0); };
+  int64_t frames = ceilDivide(plan.until, plan.frame);
+  if (frames <= MAX_FRAMES) return true;
+  char run[32], frame[32], least[32];
+  std::string message = std::string("the run of ") + formatSeconds(plan.until, 0, run) + "s makes " +
+                        std::to_string(frames) + " frames of " + formatSeconds(plan.frame, 0, frame) +
+                        "s (at most " + std::to_string(MAX_FRAMES) + "): give a frame of at least " +
+                        formatSeconds(ceilDivide(plan.until, MAX_FRAMES), 0, least) + "s";
+  auto given = scenario.onceOnly.find("frame");
+  if (given != scenario.onceOnly.end())
+    error = InputError{given->second.where, 0, 0, message + ", or a shorter run"};
+  else
+    error = InputError{"default frame", 0, 0, message + " (frame TIME or --frame TIME), or a shorter run"};
+  return false;
+}
+
 }  // namespace
 
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
+  if (!options.panel.empty() && !isPictureName(options.panel)) {
+    error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
+    return false;
+  }
   Scenario scenario;
   if (!options.scenario.empty()) {
     if (!readScenarioFile(options.scenario, scenario, error)) return false;
@@ -112,12 +137,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
 
   plan.frame = scenario.frame;
   if (plan.frame < 0) plan.frame = plan.until >= PS_PER_SECOND ? PS_PER_SECOND / 10 : std::max<int64_t>(plan.until / 10, 1);
-  if (plan.until / plan.frame >= MAX_FRAMES) {
-    error = InputError{"frame interval", 0, 0, "the run of " + std::to_string(plan.until / plan.frame) +
-                                          " frames is too long (at most " + std::to_string(MAX_FRAMES) +
-                                          "); give a longer frame interval"};
-    return false;
-  }
+  if (!withinFrameLimit(plan, scenario, error)) return false;
 
   sortChanges(plan.changes);
   std::stable_sort(plan.actions.begin(), plan.actions.end(),

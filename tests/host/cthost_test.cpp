@@ -124,6 +124,9 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
        {"--mode", "count", "--rstedge", "falling", "--clock", "1kHz", "--do", "at 0.4s rst high",
         "--do", "at 0.6s rst low", "--until", "1s", "--frame", "200ms"},
        {"0.4,3,401,00000401", "0.6,3,0,00000000", "1,3,400,00000400"}},
+      {"an option overrides the scenario's mode",
+       {examples + "frequency.txt", "--mode", "count"},
+       {"1,3,1001,00001001", "3,3,3001,00003001"}},
       {"the built-in demonstration through the four modes",
        {},
        {"0.75,3,250,00000250", "2.5,0,500000,00.500000", "4.75,1,1750,0.00.01.750",
@@ -150,6 +153,8 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
   writeFile("cthost-unknown.txt", "mode count\nclok 1kHz\n");
   writeFile("cthost-time.txt", "clock 1kHz\nframe 10xs\n");
   writeFile("cthost-order.txt", "at 2s ce low\nat 1s ce high\n");
+  writeFile("cthost-twice.txt", "mode count\nclock 1kHz\nmode secs\n");
+  writeFile("cthost-control.txt", "mode \x1b[31mred\n");
   writeFile("cthost-order.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
                                 "#0\n0!\n#20\n1!\n#10\n0!\n");
   // A fault at the end of a VCD is found before a run that ends long before it.
@@ -169,17 +174,38 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--vcd", "cthost-late.vcd", "--clk", "clk", "--until", "1ms"},
        "cthost: cthost-late.vcd:40005:1: a value for the undeclared signal code '?'"},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
-       "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz:1"},
+       "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz"},
       {{"--clk", "clk"}, "cthost: --clk, --ce, --rst: name VCD signals; give the VCD with --vcd FILE"},
       {{"--frame", "1x"}, "cthost: --frame 1x: malformed time '1x'"},
       {{"--mode", "abc"}, "cthost: --mode abc: expected a number or a mode"},
       {{"--do", "at 1s ce lo"}, "cthost: --do 'at 1s ce lo':1:10: expected a level"},
-      {{"--frame", "1ps", "--until", "1s"}, "frame interval: the run of 1000000000000 frames is too long"},
+      {{"--do", "clock 1mhz"},
+       "cthost: --do 'clock 1mhz':1:7: '1mhz' is ambiguous: write 1MHz (megahertz) or 1mHz (millihertz)"},
+      {{"--do", "at 10 ms ce low"},
+       "cthost: --do 'at 10 ms ce low':1:6: remove the space between the number and its unit (write 10ms)"},
+      {{"--mode", "4"}, "cthost: --mode 4: a mode is 0 to 3 (0 secs, 1 hms, 2 frequency, 3 count), not '4'"},
+      {{"--mode", "99999999999999999999"}, "cthost: --mode 99999999999999999999: a mode is 0 to 3"},
+      {{"cthost-twice.txt"}, "cthost: cthost-twice.txt:3:1: a second mode; the first is at cthost-twice.txt:1"},
+      {{examples + "frequency.txt", "--mode", "hms", "--mode", "count"},
+       "cthost: --mode count: a second mode; the first is at --mode hms"},
+      {{"--until", "1s", "--do", "until 2s"}, "cthost: --do 'until 2s':1:1: a second until; the first is at --until 1s"},
+      {{"cthost-control.txt"},
+       "cthost: cthost-control.txt:1:6: expected a number or a mode (secs, hms, frequency, count), not '\\x1B[31mred'"},
+      {{"--frame", "1ps", "--until", "1s"},
+       "cthost: --frame 1ps: the run of 1s makes 1000000000000 frames of 0.000000000001s (at most 10000000): "
+       "give a frame of at least 0.0000001s, or a shorter run"},
+      {{"--until", "2000000s"},
+       "cthost: default frame: the run of 2000000s makes 20000000 frames of 0.1s (at most 10000000): "
+       "give a frame of at least 0.2s (frame TIME or --frame TIME), or a shorter run"},
+      {{"--panel", "out.txt"}, "cthost: --panel out.txt: a picture is written as PNG: its name must end in .png"},
+      {{"--do", "at 0.5s picture out.txt"},
+       "cthost: --do 'at 0.5s picture out.txt':1:17: a picture is written as PNG: its name must end in .png"},
       {{"--bogus"}, "cthost: --bogus: unknown option"},
       {{"--until"}, "cthost: --until: needs a value"},
       {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
-      {{"--csv", "no-such-directory\\x.csv"}, "cthost: no-such-directory\\x.csv: cannot create the CSV file"},
+      {{"--csv", "no-such-directory\\x.csv"},
+       "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -217,6 +243,8 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_EQ(help.status, 0u);
   EXPECT_EQ(help.out.find("usage: cthost [SCENARIO] [options]"), 0u);
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
+  EXPECT_NE(help.out.find("A bare number is seconds or hertz"), std::string::npos);
+  EXPECT_NE(help.out.find("may override each of them once"), std::string::npos);
   // Both versions are the project's: cthost's own and the one in the version
   // resource of the DLL that a run would load, with its path.
   const std::string project = CTIMER_VERSION;
@@ -236,7 +264,7 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   Result press = cthost({"--dll", "nullmodel.dll", "--do", "at 0.5s press mode", "-q"});
   EXPECT_EQ(press.status, 1u) << press.err;
   EXPECT_NE(press.out.find("summary: frames 10,"), std::string::npos) << press.out;
-  EXPECT_NE(press.err.find("--do 'at 0.5s press mode':1: cannot press mode: the model made no panel"),
+  EXPECT_NE(press.err.find("--do 'at 0.5s press mode': cannot press mode: the model made no panel"),
             std::string::npos)
       << press.err;
 }
@@ -269,4 +297,11 @@ TEST(Cthost, PanelPicture) {
   unsigned width = static_cast<unsigned>(big(16)), height = static_cast<unsigned>(big(20));
   // The client area is the panel's background, normal or double size.
   EXPECT_TRUE((width == 284 && height == 160) || (width == 568 && height == 320)) << width << "x" << height;
+
+  // A picture into a folder that is not there: the run completes, the
+  // picture fails, and the message names the folder.
+  Result missing = cthost({"--mode", "secs", "--panel", "no-such-directory\\p.png", "-q"});
+  EXPECT_EQ(missing.status, 1u) << missing.err;
+  EXPECT_EQ(lines(missing.err), std::vector<std::string>{"cthost: --panel: cannot write the panel picture "
+                                                         "no-such-directory\\p.png: no such folder: no-such-directory"});
 }
