@@ -8,7 +8,7 @@ const int PIN_EVENT_WORD = 0;
 }  // namespace
 
 Kernel::Kernel()
-    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), now_(0), touched_{}, touchedCount_(0),
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), observer_(nullptr), now_(0), touched_{}, touchedCount_(0),
       pinEvents_(0), callbacks_(0) {}
 
 void Kernel::addSource(PinSource* source) {
@@ -98,6 +98,7 @@ void Kernel::pinEvent() {
   if (changed) {
     ++pinEvents_;
     if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+    if (observer_) tellPins(time);
   }
   for (int i = 0; i < touchedCount_; ++i) {
     SimPin* pin = touched_[i];
@@ -105,4 +106,10 @@ void Kernel::pinEvent() {
     pin->touched = false;
   }
   touchedCount_ = 0;
+}
+
+void Kernel::tellPins(int64_t time) {
+  Level levels[PIN_COUNT];
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = pins[pin].level;
+  observer_->pinsChanged(time, levels);
 }

@@ -24,6 +24,7 @@
 #include "eventkind.h"
 #include "eventqueue.h"
 #include "modelapi.h"
+#include "runobserver.h"
 #include "simpin.h"
 #include "simtime.h"
 
@@ -59,6 +60,9 @@ public:
   // events. Neither is owned.
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
+  // The observer told of every pin event after its evaluate (not owned);
+  // null for none.
+  void setObserver(RunObserver* observer) { observer_ = observer; }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -99,6 +103,7 @@ public:
 
 private:
   void pinEvent();
+  void tellPins(int64_t time);
 
   // Call-backs and host events wait in the queue; the pin sources, few and
   // each in time order, are merged with it by their next times, so that a
@@ -109,6 +114,7 @@ private:
   int64_t pinNext_;   // the earliest of sourceNext_
   IDSIMMODEL* model_;
   HostEvents* host_;
+  RunObserver* observer_;
   int64_t now_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;

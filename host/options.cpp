@@ -68,6 +68,13 @@ constexpr OptionRow optionTable[] = {
      "also write the frames as CSV: time_s,mode,reading,display"},
     {"--panel", {}, "FILE.png", text(&Options::panel),
      "a picture of the panel at the end of the run"},
+    {"--plot", {}, "FILE.svg", text(&Options::plot),
+     "draw the run as SVG: the reading over time in its mode's unit, the mode changes and the "
+     "expectations, above CLK, CE and RST"},
+    {"--vcd-out", {}, "FILE.vcd", text(&Options::vcdOut),
+     "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
+     "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
+     "not copied into it: load both in the viewer"},
     {"--window-size", {}, "SIZE", windowSize(),
      "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
      "the model loads"},

@@ -103,6 +103,14 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
     return false;
   }
+  if (!options.plot.empty() && !hasFileEnding(options.plot, ".svg")) {
+    error = InputError{"--plot " + options.plot, 0, 0, "a plot is written as SVG: its name must end in .svg"};
+    return false;
+  }
+  if (!options.vcdOut.empty() && !hasFileEnding(options.vcdOut, ".vcd")) {
+    error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
+    return false;
+  }
   Scenario scenario;
   if (!options.scenario.empty()) {
     if (!readScenarioFile(options.scenario, scenario, error)) return false;
@@ -148,6 +156,8 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.dll = options.dll;
   plan.csv = options.csv;
   plan.panel = options.panel;
+  plan.plot = options.plot;
+  plan.vcdOut = options.vcdOut;
   plan.live = options.live;
   plan.quiet = options.quiet;
   return true;

@@ -28,6 +28,8 @@ struct RunPlan {
   std::vector<std::string> warnings;
   std::string csv;
   std::string panel;
+  std::string plot;     // --plot: an SVG of the run; empty for none
+  std::string vcdOut;   // --vcd-out: a VCD of the run; empty for none
   bool live = false;
   bool quiet = false;
   bool progress = true;   // progress on stderr for runs longer than a second

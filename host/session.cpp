@@ -1,8 +1,11 @@
 #include "session.h"
 
 #include "modelfacts.h"
+#include "outputfolder.h"
 #include "panelpicture.h"
+#include "plotsvg.h"
 #include "valuetext.h"
+#include "vcdwriter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,12 +21,34 @@ double wallClock() {
 
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
+      active_(nullptr), digital_(nullptr), observer_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
       lastProgress_(0), progressShown_(false) {}
 
 Session::~Session() { finish(); }
 
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
 bool Session::start(std::string& error) {
+  // The records' files first, so that a run whose outputs cannot be made
+  // loads nothing; the records are made when the run's start is known.
+  OwnedFile plotFile, vcdFile;
+  InputError fault;
+  if (!plan_.plot.empty() && !(plotFile = OwnedFile(createOutput(plan_.plot, "wb", "plot", fault)))) {
+    error = fault.text();
+    return false;
+  }
+  if (!plan_.vcdOut.empty() && !(vcdFile = OwnedFile(createOutput(plan_.vcdOut, "wb", "VCD file", fault)))) {
+    error = fault.text();
+    return false;
+  }
+
   std::string path = plan_.dll.empty() ? defaultModelPath() : plan_.dll;
   if (!library_.load(path, error)) return false;
   for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
@@ -49,6 +74,15 @@ bool Session::start(std::string& error) {
   mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
+  RunStart runStart;
+  runStart.source = plan_.source;
+  runStart.until = plan_.until;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.levels[pin] = plan_.initial[pin];
+  runStart.mode = mode_;
+  if (plotFile) records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotFile.release(), plan_.plot, runStart)));
+  if (vcdFile) records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdFile.release(), plan_.vcdOut, runStart)));
+  if (!records_.empty()) observer_ = &records_;
+  kernel.setObserver(observer_);
   kernel.setModel(digital_);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
@@ -90,6 +124,7 @@ void Session::frame(int64_t time) {
   active_->showData(0, &value);
   char display[17];
   report_.row(time, mode_, value.intValue, part_.readout.text(display));
+  if (observer_) observer_->frame(time, mode_, value.intValue, part_.readout.pointMask(), display);
   figures_.frames++;
   if (time >= plan_.until) return;
   int64_t next = addTime(time, plan_.frame);
@@ -157,6 +192,7 @@ void Session::play() {
   figures_.simulated = kernel.now();
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
+  if (observer_) records_.finishAll(figures_, failures_);
 }
 
 // Simulation time follows the wall clock; between slices the panel's

@@ -14,6 +14,7 @@
 #include "kernel.h"
 #include "modellibrary.h"
 #include "report.h"
+#include "runobserver.h"
 #include "runplan.h"
 #include "schempart.h"
 #include "siminstance.h"
@@ -24,15 +25,6 @@
 #include <string>
 #include <vector>
 
-// Figures of a finished run.
-struct RunFigures {
-  uint64_t frames = 0;
-  uint64_t pinEvents = 0;
-  uint64_t callbacks = 0;
-  int64_t simulated = 0;   // ps
-  double wallSeconds = 0;
-};
-
 class Session : public HostEvents, public PopupWatcher {
 public:
   Session(const RunPlan& plan, Report& report);
@@ -40,10 +32,13 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Loads and makes the model, binds it, attaches it. On failure stores the
-  // cause in error and returns false (nothing is left made).
+  // Creates the plan's plot and VCD out, loads and makes the model, binds
+  // it, attaches it. On failure stores the cause in error and returns false
+  // (nothing is left made).
   bool start(std::string& error);
-  // Plays the run to its end, at full speed or, live, at wall-clock pace.
+  // Plays the run to its end, at full speed or, live, at wall-clock pace;
+  // then finishes the plot and the VCD out (a failure to write them is one
+  // of failures()).
   void play();
   // Takes the final picture, destroys the model, unloads the DLL.
   void finish();
@@ -61,6 +56,9 @@ public:
   void closeRequested() override { closeRequested_ = true; }
 
   Kernel kernel;
+
+  // What records the run (the plot, the VCD out); null when nothing does.
+  RunObserver* observer() { return observer_; }
 
 private:
   void frame(int64_t time);
@@ -81,6 +79,8 @@ private:
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
+  RunObservers records_;
+  RunObserver* observer_;   // &records_ when it holds any, else null
   int mode_;
   bool closeRequested_;
   RunFigures figures_;
