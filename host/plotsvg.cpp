@@ -458,7 +458,7 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
     if (!undefined.empty()) add("<g class=\"undefined\" fill=\"" + std::string(UNDEFINED_FILL) + "\">\n" + undefined + "</g>\n");
     if (!bands.empty()) add("<g class=\"band\" fill=\"" + std::string(BAND_COLOUR) + "\">\n" + bands + "</g>\n");
     add("<path class=\"trace\" d=\"" + trace + "\" fill=\"none\" stroke=\"" + TRACE_COLOUR +
-        "\" stroke-width=\"1.5\"/>\n</g>\n");
+        "\" stroke-width=\"2\"/>\n</g>\n");
   }
 
   // The legend.
