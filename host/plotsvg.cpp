@@ -101,10 +101,10 @@ std::string hmsLabel(double seconds, double step) {
   long long units = std::llround(magnitude * scale);
   long long whole = units / static_cast<long long>(scale);
   long long fraction = units % static_cast<long long>(scale);
-  char text[64];
-  int n = std::snprintf(text, sizeof text, "%s%lld:%02lld:%02lld", negative ? "-" : "", whole / 3600,
-                        whole / 60 % 60, whole % 60);
-  if (decimals) std::snprintf(text + n, sizeof text - n, ".%0*lld", decimals, fraction);
+  char text[48], part[8] = "";
+  if (decimals) std::snprintf(part, sizeof part, ".%0*d", decimals, static_cast<int>(fraction));
+  std::snprintf(text, sizeof text, "%s%lld:%02lld:%02lld%s", negative ? "-" : "", whole / 3600, whole / 60 % 60,
+                whole % 60, part);
   return text;
 }
 
@@ -145,9 +145,10 @@ double tickStep(int mode, double span) {
     return 86400 * std::ceil(raw / 86400);
   }
   double power = std::pow(10, std::floor(std::log10(raw)));
-  double step = power * 5;
+  double step = power * 10;
   if (power >= raw) step = power;
   else if (power * 2 >= raw) step = power * 2;
+  else if (power * 5 >= raw) step = power * 5;
   if (mode != Mode::TIME_SECS && mode != Mode::TIME_HMS && step < 1) step = 1;
   return step;
 }
