@@ -1,8 +1,16 @@
 #include "popup.h"
 
+#include "modelfacts.h"
+
 namespace {
 
 const char* const popupClassName = "CTHOSTPOPUP";
+
+// The popup being made while its digits' windows are refused; the window
+// exists from its WM_CREATE on, when the model makes its controls.
+const PanelPopup* refusingPopup = nullptr;
+
+bool isDigitId(INT_PTR id) { return id >= ControlId::FIRST_DIGIT && id < ControlId::FIRST_DIGIT + DIGITS; }
 
 bool registerPopupClass(WNDPROC procedure) {
   static ATOM atom = 0;
@@ -36,12 +44,31 @@ int PanelPopup::setMessageHandler(IMSGHLR* handler) {
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   int x = work.left + (work.right - work.left - info_.width) / 2;
   int y = work.top + (work.bottom - work.top - info_.height) / 2;
+  HHOOK hook = nullptr;
+  if (!digitWindows_) {
+    refusingPopup = this;
+    hook = SetWindowsHookExA(WH_CBT, refuseDigits, nullptr, GetCurrentThreadId());
+  }
   // The window procedure learns window_ at WM_CREATE, so WM_CREATE itself
   // already goes to the handler.
   CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, popupClassName, caption_.c_str(),
                   WS_POPUP | WS_CAPTION, x, y, info_.width, info_.height, nullptr, nullptr,
                   GetModuleHandleA(nullptr), this);
+  if (hook) UnhookWindowsHookEx(hook);
+  refusingPopup = nullptr;
   return window_ ? 1 : 0;
+}
+
+// A child of the popup with a digit's id is refused: CreateWindowExA gives
+// the model null for it.
+LRESULT CALLBACK PanelPopup::refuseDigits(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && refusingPopup && refusingPopup->window_) {
+    const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+    if ((create->style & WS_CHILD) && create->hwndParent == refusingPopup->window_ &&
+        isDigitId(reinterpret_cast<INT_PTR>(create->hMenu)))
+      return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT PanelPopup::defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {

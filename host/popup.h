@@ -5,6 +5,13 @@
 // installs its message handler, and from WM_CREATE on (WM_NCDESTROY
 // included) every message of the window goes to that handler. It stays
 // hidden until the model shows it (userAction) or the host does (--live).
+//
+// A popup that will never be seen (no panel shown, no picture taken) can be
+// made without the windows of the model's digits: the host's window manager
+// refuses to create them (a CBT hook while the popup is made). The model's
+// digits then keep their figures without a window, so its setters repaint
+// nothing and the glyphs it draws on the component are the same; the
+// buttons and LEDs keep their windows, so that presses still work.
 #ifndef POPUP_H
 #define POPUP_H
 
@@ -26,7 +33,7 @@ public:
 
 class PanelPopup : public IPANELPOPUP {
 public:
-  PanelPopup() : window_(nullptr), handler_(nullptr), watcher_(nullptr), info_{} {}
+  PanelPopup() : window_(nullptr), handler_(nullptr), watcher_(nullptr), info_{}, digitWindows_(true) {}
   ~PanelPopup();
   PanelPopup(const PanelPopup&) = delete;
   PanelPopup& operator=(const PanelPopup&) = delete;
@@ -34,6 +41,9 @@ public:
   // The request of openPopup: caption and outer size.
   void request(const POPUPINFO& info);
   void setWatcher(PopupWatcher* watcher) { watcher_ = watcher; }
+  // Whether the window, when it is made, gets the digits' windows (the
+  // default) or refuses them.
+  void allowDigitWindows(bool allow) { digitWindows_ = allow; }
   HWND window() const { return window_; }
   int unusedSlot = -1;
 
@@ -54,12 +64,14 @@ public:
 
 private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK refuseDigits(int code, WPARAM wParam, LPARAM lParam);
 
   HWND window_;
   IMSGHLR* handler_;
   PopupWatcher* watcher_;
   POPUPINFO info_;
   std::string caption_;
+  bool digitWindows_;
 };
 
 #endif

@@ -16,6 +16,13 @@ double wallClock() {
   return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+bool panelSeen(const RunPlan& plan) {
+  if (plan.live || !plan.panel.empty()) return true;
+  for (const PanelAction& action : plan.actions)
+    if (action.kind == EventKind::PICTURE) return true;
+  return false;
+}
+
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
       active_(nullptr), digital_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
@@ -35,6 +42,9 @@ bool Session::start(std::string& error) {
     return false;
   }
   part_.popup.setWatcher(this);
+  // A panel that nobody sees needs no digit windows, and without them a
+  // frame repaints nothing (popup.h).
+  part_.popup.allowDigitWindows(panelSeen(plan_));
   active_->bindPart(&part_);
   digital_ = active_->digitalModel("CTIMER");
   if (!digital_) {

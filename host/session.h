@@ -90,6 +90,9 @@ private:
   bool progressShown_;
 };
 
+// Whether anybody sees the run's panel: it is shown (--live) or pictured.
+bool panelSeen(const RunPlan& plan);
+
 // Seconds of a monotonic wall clock.
 double wallClock();
 
