@@ -86,7 +86,7 @@ int printVersions(const Options& options) {
 }
 
 int runPlan(const RunPlan& plan) {
-  Report report(stdout, plan.quiet);
+  Report report(stdout, plan.quiet, plan.rows);
   InputError error;
   if (!plan.csv.empty() && !report.openCsv(plan.csv, error)) return badInput(error.text());
   for (const std::string& warning : plan.warnings) std::fprintf(stderr, "cthost: warning: %s\n", warning.c_str());

@@ -52,7 +52,7 @@ int PanelPopup::setMessageHandler(IMSGHLR* handler) {
   // The window procedure learns window_ at WM_CREATE, so WM_CREATE itself
   // already goes to the handler.
   CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, popupClassName, caption_.c_str(),
-                  WS_POPUP | WS_CAPTION, x, y, info_.width, info_.height, nullptr, nullptr,
+                  WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, info_.width, info_.height, nullptr, nullptr,
                   GetModuleHandleA(nullptr), this);
   if (hook) UnhookWindowsHookEx(hook);
   refusingPopup = nullptr;
@@ -73,9 +73,10 @@ LRESULT CALLBACK PanelPopup::refuseDigits(int code, WPARAM wParam, LPARAM lParam
 
 LRESULT PanelPopup::defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!window_) return 0;
-  if (message == WM_CLOSE) {
+  bool close = message == WM_CLOSE;
+  if (close || (message == WM_KEYDOWN && wParam == VK_ESCAPE)) {
     ShowWindow(window_, SW_HIDE);
-    if (watcher_) watcher_->closeRequested();
+    if (watcher_) watcher_->closeRequested(close ? "the panel was closed" : "Esc was pressed on the panel");
     return 0;
   }
   return DefWindowProcA(window_, message, wParam, lParam);
@@ -101,7 +102,9 @@ LRESULT CALLBACK PanelPopup::windowProc(HWND window, UINT message, WPARAM wParam
   if (!popup || popup->window_ != window || !popup->handler_)
     return DefWindowProcA(window, message, wParam, lParam);
 
+  ++popup->depth_;
   LRESULT result = popup->handler_->handleMessage(window, message, wParam, lParam);
+  --popup->depth_;
   if (message == WM_COMMAND && popup->watcher_) popup->watcher_->command(LOWORD(wParam));
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);

@@ -108,6 +108,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.until = std::max(plan.until, latest);
   if (!fromVcd) plan.until = std::max(plan.until, PS_PER_SECOND);
   if (scenario.until >= 0) plan.until = scenario.until;
+  plan.untilGiven = scenario.until >= 0;
   if (plan.source.empty()) plan.source = "command-line stimulus";
 
   plan.frame = scenario.frame;
@@ -130,5 +131,6 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.panel = options.panel;
   plan.live = options.live;
   plan.quiet = options.quiet;
+  plan.rows = options.rows;
   return true;
 }

@@ -19,6 +19,7 @@ struct RunPlan {
   std::string source;                              // what drives the run, for the banner
   std::map<std::string, std::string> properties;   // MODE, GATEPOL, RSTEDGE
   int64_t until = 0;
+  bool untilGiven = false;                         // by an until statement or --until
   int64_t frame = 0;
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
@@ -30,6 +31,7 @@ struct RunPlan {
   std::string panel;
   bool live = false;
   bool quiet = false;
+  int rows = Rows::FRAMES;                         // the Rows bits to report
   bool progress = true;   // progress on stderr for runs longer than a second
 };
 

@@ -3,6 +3,8 @@
 // one clear message and exit status 2.
 #include <windows.h>
 
+#include "modelfacts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,34 +46,67 @@ HANDLE inheritableFile(const char* path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs cthost.exe with the arguments (each quoted) and collects its output.
-Result cthost(const std::vector<std::string>& arguments) {
-  std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
-  for (const std::string& a : arguments) command += " \"" + a + "\"";
-  Result result;
-  HANDLE out = inheritableFile("cthost-test.out");
-  HANDLE err = inheritableFile("cthost-test.err");
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  PROCESS_INFORMATION process{};
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    WaitForSingleObject(process.hProcess, 60000);
-    GetExitCodeProcess(process.hProcess, &result.status);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+// cthost.exe started with the arguments (each quoted), its standard output
+// and error going to cthost-test.out and cthost-test.err; creation flags and
+// a desktop ("STATION\\DESKTOP") for the process may be given.
+class Started {
+public:
+  explicit Started(const std::vector<std::string>& arguments, DWORD flags = 0, const char* desktop = nullptr) {
+    std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
+    for (const std::string& a : arguments) command += " \"" + a + "\"";
+    out_ = inheritableFile("cthost-test.out");
+    err_ = inheritableFile("cthost-test.err");
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out_;
+    startup.hStdError = err_;
+    std::string desktopName = desktop ? desktop : "";
+    if (desktop) startup.lpDesktop = &desktopName[0];
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
+                        &process_))
+      process_ = PROCESS_INFORMATION{};
   }
-  CloseHandle(out);
-  CloseHandle(err);
-  result.out = readFile("cthost-test.out");
-  result.err = readFile("cthost-test.err");
-  return result;
-}
+  ~Started() { wait(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  DWORD id() const { return process_.dwProcessId; }
+  // Whether it still runs after waiting ms milliseconds for it to end.
+  bool runsAfter(DWORD ms) const {
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;
+  }
+  // Waits for the end (a minute at most, then ends it) and collects the
+  // exit status and the output.
+  Result wait() {
+    if (process_.hProcess) {
+      if (WaitForSingleObject(process_.hProcess, 60000) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+      GetExitCodeProcess(process_.hProcess, &result_.status);
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+      process_ = PROCESS_INFORMATION{};
+    }
+    if (out_) {
+      CloseHandle(out_);
+      CloseHandle(err_);
+      out_ = err_ = nullptr;
+      result_.out = readFile("cthost-test.out");
+      result_.err = readFile("cthost-test.err");
+    }
+    return result_;
+  }
+
+private:
+  PROCESS_INFORMATION process_{};
+  HANDLE out_ = nullptr, err_ = nullptr;
+  Result result_;
+};
+
+// Runs cthost.exe with the arguments and collects its output.
+Result cthost(const std::vector<std::string>& arguments) { return Started(arguments).wait(); }
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;
@@ -144,6 +179,61 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
     EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
     EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
   }
+}
+
+// --rows: a row for each reset and each gate close, with the reading the
+// instrument held just before it, among the frames (all) or alone (events).
+TEST(Cthost, EventRowsShowTheReadingJustBeforeTheEvent) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;   // the whole CSV after its heading
+  };
+  const Case cases[] = {
+      {"COUNT: a reset pulse, then CE shuts the gate",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.7s ce low",
+        "--until", "1s", "--frame", "500ms", "--rows", "all"},
+       // The edges at 0.4 s and 0.7 s come with the reset and the close, in
+       // one evaluate each: not counted.
+       {"0.4,3,400,00000400,reset", "0.5,3,100,00000100,frame", "0.7,3,299,00000299,gate-close",
+        "1,3,299,00000299,frame"}},
+      {"TIME (secs), events alone: the live reading before each",
+       {"--mode", "secs", "--do", "at 1.5s rst pulse", "--do", "at 1.8s ce low", "--do", "at 1.9s ce high",
+        "--until", "2s", "--rows", "events"},
+       {"1.5,0,1500000,01.500000,reset", "1.8,0,300000,00.300000,gate-close"}},
+      {"a reset and a gate close at one event",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.25s rst high", "--do", "at 0.25s ce low",
+        "--until", "0.5s", "--rows", "events"},
+       {"0.25,3,250,00000250,reset", "0.25,3,250,00000250,gate-close"}},
+      {"falling reset edges and the panel's buttons",
+       {"--mode", "count", "--clock", "1kHz", "--rstedge", "falling", "--do", "at 0.2s rst high", "--do",
+        "at 0.3s rst low", "--do", "at 0.5s press reset", "--do", "at 0.6s press gatepol", "--do",
+        "at 0.7s press mode", "--do", "at 0.8s rst high", "--do", "at 0.8s ce low", "--do",
+        "at 0.9s press gatepol", "--until", "1s", "--frame", "1s", "--rows", "all"},
+       // 0.6 s: CE high shuts the gate once it is negative; 0.7 s: the mode
+       // button restarts; 0.8 s: CE low opens the negative gate, RST rises;
+       // 0.9 s: positive again, CE low shuts it.
+       {"0.3,3,300,00000300,reset", "0.5,3,200,00000200,reset", "0.6,3,100,00000100,gate-close",
+        "0.7,3,100,00000100,reset", "0.9,0,100000,00.100000,gate-close", "1,0,100000,00.100000,frame"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--csv");
+    arguments.push_back("cthost-test.csv");
+    DeleteFileA("cthost-test.csv");
+    Result r = cthost(arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+    ASSERT_FALSE(rows.empty()) << c.name;
+    EXPECT_EQ(rows[0], "time_s,mode,reading,display,row") << c.name;
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), c.rows) << c.name;
+  }
+  // The table ends each row with its kind.
+  Result r = cthost(cases[0].arguments);
+  std::vector<std::string> table = lines(r.out);
+  ASSERT_GE(table.size(), 3u);
+  EXPECT_EQ(table[1], "        time (s)  mode                reading  display           row");
+  EXPECT_EQ(table[2], "           0.400  3 COUNT                 400  00000400          reset");
 }
 
 TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
@@ -241,18 +331,243 @@ TEST(Cthost, HelpVersionAndFailedActions) {
       << press.err;
 }
 
-// Live, simulation time follows the wall clock with the panel shown.
-TEST(Cthost, LiveRunsAtWallClockPace) {
+const char* const PANEL_CAPTION = "Orvel Counter Timer";
+
+struct WindowSearch {
+  DWORD process;
+  const char* className;   // null: any
+  const char* caption;     // null: any
+  HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<WindowSearch*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char text[64];
+  if (process != search->process || !IsWindowVisible(window)) return TRUE;
+  if (search->className && (!GetClassNameA(window, text, sizeof text) || lstrcmpA(text, search->className) != 0))
+    return TRUE;
+  if (search->caption && (!GetWindowTextA(window, text, sizeof text) || lstrcmpA(text, search->caption) != 0))
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// A visible top-level window of the process, of the class and with the
+// caption (either null for any), waited for up to ms milliseconds.
+HWND waitForWindow(DWORD process, const char* className, const char* caption, DWORD ms) {
   DWORD start = GetTickCount();
-  Result r = cthost({"--live", "--mode", "secs", "--until", "400ms", "--frame", "100ms",
-                     "--csv", "cthost-live.csv"});
-  DWORD elapsed = GetTickCount() - start;
+  do {
+    WindowSearch search{process, className, caption, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return nullptr;
+}
+
+// Whether the file holds the text, waited for up to ms milliseconds.
+bool waitForText(const char* file, const std::string& text, DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    if (readFile(file).find(text) != std::string::npos) return true;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return false;
+}
+
+// The time of the last row that cthost.exe has printed so far; -1 for none.
+double lastRowTime() {
+  double last = -1;
+  for (const std::string& line : lines(readFile("cthost-test.out"))) {
+    double time;
+    char mode;
+    if (std::sscanf(line.c_str(), "%lf %c", &time, &mode) == 2 && mode >= '0' && mode <= '9') last = time;
+  }
+  return last;
+}
+
+// Waits up to ms milliseconds for a row at or after time.
+bool waitForRow(double time, DWORD ms) {
+  DWORD start = GetTickCount();
+  while (lastRowTime() < time)
+    if (GetTickCount() - start > ms) return false;
+    else Sleep(20);
+  return true;
+}
+
+// Live, simulated time follows the wall clock with the panel shown; at the
+// end of the run the panel keeps its last reading until it is closed.
+TEST(Cthost, LiveKeepsThePanelOpenAtTheEnd) {
+  DWORD start = GetTickCount();
+  Started run({"--live", "--mode", "secs", "--until", "400ms", "--frame", "100ms", "--csv", "cthost-live.csv"});
+  ASSERT_TRUE(waitForText("cthost-test.err", "cthost: the run has reached its end at 0.4s;", 20000));
+  EXPECT_GE(GetTickCount() - start, 400u);
+  HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 5000);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(run.runsAfter(500));
+  EXPECT_TRUE(IsWindowVisible(panel));
+  PostMessageA(panel, WM_CLOSE, 0, 0);
+  Result r = run.wait();
   EXPECT_EQ(r.status, 0u) << r.err;
-  EXPECT_GE(elapsed, 400u);
+  EXPECT_EQ(r.err.find("stopped"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\nsummary: frames 4, "), std::string::npos) << r.out;
   std::vector<std::string> rows = lines(readFile("cthost-live.csv"));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[1], "0.1,0,100000,00.100000");
   EXPECT_EQ(rows[4], "0.4,0,400000,00.400000");
+}
+
+// A live run without a length goes on until the user stops it, and each way
+// of stopping it ends it with the summary.
+TEST(Cthost, LiveStopsForEachWayAUserFinds) {
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"Esc on the panel", WM_KEYDOWN, VK_ESCAPE, "Esc was pressed on the panel"},
+      {"the panel's close box", WM_SYSCOMMAND, SC_CLOSE, "the panel was closed"},
+      {"the panel closed", WM_CLOSE, 0, "the panel was closed"},
+  };
+  for (const Case& c : cases) {
+    Started run({"--live", "--mode", "secs", "--frame", "50ms"});
+    HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+    ASSERT_NE(panel, nullptr) << c.name;
+    EXPECT_NE(GetWindowLongA(panel, GWL_STYLE) & WS_SYSMENU, 0) << "no close box";
+    // Past the 1 s that a run of no given length would have.
+    EXPECT_TRUE(waitForRow(1.2, 20000)) << c.name;
+    PostMessageA(panel, c.message, c.wParam, 0);
+    Result r = run.wait();
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.err.find("cthost: stopped at "), 0u) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find(std::string("s of simulated time: ") + c.said + "\r\n"), std::string::npos)
+        << c.name << "\n" << r.err;
+    EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos) << c.name;
+  }
+}
+
+// The context menu and the message box of the window size run message loops
+// of their own inside the model; simulated time keeps running in them.
+TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
+  // The message box comes with a changed size, which is stored: the user's
+  // setting is put back afterwards.
+  HKEY key = nullptr;
+  DWORD stored = 0, size = sizeof stored;
+  bool hadSetting = RegOpenKeyA(HKEY_CURRENT_USER, SETTINGS_KEY, &key) == ERROR_SUCCESS &&
+                    RegQueryValueExA(key, WINDOW_SCALE_VALUE, nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&stored), &size) == ERROR_SUCCESS;
+  if (key) RegCloseKey(key);
+
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    const char* className;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"the context menu", WM_CONTEXTMENU, 0, "#32768", nullptr},
+      {"the message box of a new size", WM_COMMAND, 40064, "#32770", "Window Size"},
+  };
+  for (const Case& c : cases) {
+    Started run({"--live", "--mode", "secs", "--frame", "50ms", "--window-size", "auto"});
+    HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+    ASSERT_NE(panel, nullptr) << c.name;
+    ASSERT_TRUE(waitForRow(0.1, 20000)) << c.name;
+    RECT place;
+    GetWindowRect(panel, &place);
+    PostMessageA(panel, c.message, c.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(panel) : c.wParam,
+                 MAKELPARAM(place.left + 40, place.top + 60));
+    HWND modal = waitForWindow(run.id(), c.className, c.caption, 5000);
+    ASSERT_NE(modal, nullptr) << c.name;
+    double opened = lastRowTime();
+    Sleep(700);
+    EXPECT_TRUE(IsWindow(modal) && IsWindowVisible(modal)) << c.name << ": closed meanwhile";
+    EXPECT_GE(lastRowTime() - opened, 0.5) << c.name << ": from " << opened;
+    // Stopping closes it.
+    PostMessageA(panel, WM_CLOSE, 0, 0);
+    Result r = run.wait();
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find("the panel was closed"), std::string::npos) << c.name << "\n" << r.err;
+    EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos) << c.name;
+  }
+
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+      ERROR_SUCCESS) {
+    if (hadSetting)
+      RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<BYTE*>(&stored), sizeof stored);
+    else
+      RegDeleteValueA(key, WINDOW_SCALE_VALUE);
+    RegCloseKey(key);
+  }
+}
+
+// Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
+// the cthost.exe whose command line holds marker; Wine makes it the
+// process's CTRL_C_EVENT. True when one was found and sent it (the shell that
+// sends it, a Unix process, says so in the file MARKER.sent: Wine gives no
+// exit status of a Unix process).
+bool interruptCthost(const std::string& marker) {
+  std::string sent = marker + ".sent";
+  DeleteFileA(sent.c_str());
+  std::string script = "for d in /proc/[0-9]*; do test ${d#/proc/} = $$ && continue; "
+                       "case $(tr '\\0' ' ' < $d/cmdline 2>/dev/null) in *cthost.exe*" +
+                       marker + "*) kill -INT ${d#/proc/} && found=1;; esac; done; echo ${found:-0} > " + sent;
+  std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  bool found = waitForText(sent.c_str(), "\n", 10000) && readFile(sent) == "1\n";
+  DeleteFileA(sent.c_str());
+  return found;
+}
+
+// Ctrl-C in the console stops a live run with the summary.
+TEST(Cthost, LiveStopsAtCtrlC) {
+  std::string marker = "cthost-ctrlc-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+  Started run({"--live", "--mode", "secs", "--frame", "50ms", "--csv", marker + ".csv"});
+  ASSERT_NE(waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000), nullptr);
+  ASSERT_TRUE(waitForRow(0.2, 20000));
+  EXPECT_TRUE(interruptCthost(marker));
+  Result r = run.wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_NE(r.err.find("s of simulated time: Ctrl-C from the console\r\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos);
+  // The CSV is whole, up to the last frame shown.
+  std::vector<std::string> rows = lines(readFile(marker + ".csv"));
+  EXPECT_GE(rows.size(), 5u);
+  DeleteFileA((marker + ".csv").c_str());
+}
+
+// Without a display (a window station that nobody sees) the panel stays
+// hidden, which the run says, and the run ends at its end.
+TEST(Cthost, LiveWithoutADisplaySaysThePanelIsHidden) {
+  HWINSTA original = GetProcessWindowStation();
+  HWINSTA unseen = CreateWindowStationA("cthostunseen", 0, WINSTA_ALL_ACCESS, nullptr);
+  ASSERT_NE(unseen, nullptr) << GetLastError();
+  ASSERT_TRUE(SetProcessWindowStation(unseen));
+  HDESK desktop = CreateDesktopA("unseen", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+  SetProcessWindowStation(original);
+  ASSERT_NE(desktop, nullptr) << GetLastError();
+  Result r = Started({"--live", "--mode", "secs", "--until", "300ms", "--frame", "100ms"}, 0,
+                     "cthostunseen\\unseen")
+                 .wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(lines(r.err), std::vector<std::string>{"cthost: there is no display to show the panel on: it stays "
+                                                   "hidden (Ctrl-C stops the run)"});
+  EXPECT_NE(r.out.find("\nsummary: frames 3, "), std::string::npos) << r.out;
+  CloseDesktop(desktop);
+  CloseWindowStation(unseen);
 }
 
 TEST(Cthost, PanelPicture) {
