@@ -450,6 +450,38 @@ TEST(Cthost, LiveStopsForEachWayAUserFinds) {
   }
 }
 
+// A click on the panel's reset button gives a reset row with the count just
+// before it.
+TEST(Cthost, LiveClickOfTheResetButtonGivesAResetRow) {
+  Started run({"--live", "--mode", "count", "--clock", "1kHz", "--rows", "all", "--frame", "50ms"});
+  HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(waitForRow(0.3, 20000));
+  HWND reset = GetDlgItem(panel, ControlId::RESET_BUTTON);
+  ASSERT_NE(reset, nullptr);
+  PostMessageA(reset, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageA(reset, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_TRUE(waitForText("cthost-test.out", "  reset\r\n", 5000));
+  PostMessageA(panel, WM_CLOSE, 0, 0);
+  Result r = run.wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  // The reset row's reading is the count of its time, as the frames have it:
+  // a 1 kHz clock counts its time in ms, and one more for the edge at 0.
+  bool found = false;
+  for (const std::string& line : lines(r.out)) {
+    double time;
+    int mode, reading;
+    char kind[16];
+    if (std::sscanf(line.c_str(), "%lf %d COUNT %d %*s %15s", &time, &mode, &reading, kind) == 4 &&
+        std::string(kind) == "reset") {
+      found = true;
+      EXPECT_GE(time, 0.3) << line;
+      EXPECT_NEAR(reading, time * 1000 + 1, 1.5) << line;
+    }
+  }
+  EXPECT_TRUE(found) << r.out;
+}
+
 // The context menu and the message box of the window size run message loops
 // of their own inside the model; simulated time keeps running in them.
 TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
