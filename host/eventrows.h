@@ -10,6 +10,10 @@
 //   gate open:   GATEPOL 0: CE is not low; 1: CE is not high; other: never.
 //   gate close:  the gate was open by CE's level before the event (under the
 //                polarity before it) and is shut by its level after it.
+//
+// Each is judged at the event where the pins show it. In the TIME modes the
+// instrument takes up a gate change that comes with a reset only at its next
+// evaluate; the row of that close is still the event's where CE shut.
 #ifndef EVENTROWS_H
 #define EVENTROWS_H
 

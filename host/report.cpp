@@ -26,7 +26,7 @@ bool Report::openCsv(const std::string& path, InputError& error) {
     error = InputError{path, 0, 0, std::string("cannot create the CSV file: ") + std::strerror(errno)};
     return false;
   }
-  std::fputs(rows_ & Rows::EVENTS ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);
+  std::fputs(reportsEvents() ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);
   return true;
 }
 
@@ -41,14 +41,14 @@ bool Report::closeCsv() {
 void Report::heading(int decimals) {
   decimals_ = decimals;
   if (quiet_) return;
-  bool kinds = (rows_ & Rows::EVENTS) != 0;
+  bool kinds = reportsEvents();
   std::fprintf(table_, kinds ? "%16s  %-15s %11s  %-16s  %s\n" : "%16s  %-15s %11s  %s%s\n", "time (s)", "mode",
                "reading", "display", kinds ? "row" : "");
 }
 
 void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display) {
-  if (!reports(kind)) return;
-  bool kinds = (rows_ & Rows::EVENTS) != 0;
+  bool kinds = reportsEvents();
+  if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
   char seconds[32];
   if (!quiet_) {
     char modeText[32];

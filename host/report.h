@@ -39,8 +39,8 @@ public:
   // Closes the CSV file; false when it could not be written completely.
   bool closeCsv();
 
-  // Whether rows of this kind are reported.
-  bool reports(RowKind kind) const { return (rows_ & (kind == RowKind::FRAME ? Rows::FRAMES : Rows::EVENTS)) != 0; }
+  // Whether the rows of resets and gate closes are reported.
+  bool reportsEvents() const { return (rows_ & Rows::EVENTS) != 0; }
 
   // The table's heading; times are shown with decimals fraction digits.
   void heading(int decimals);

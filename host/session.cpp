@@ -115,7 +115,7 @@ bool Session::start(std::string& error) {
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   watched_.watch(digital_, this);
-  kernel.setModel(report_.reports(RowKind::RESET) ? static_cast<IDSIMMODEL*>(&watched_) : digital_);
+  kernel.setModel(report_.reportsEvents() ? static_cast<IDSIMMODEL*>(&watched_) : digital_);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
 
@@ -199,7 +199,7 @@ void Session::press(const PanelAction& action) {
 }
 
 void Session::readBeforePress() {
-  if (!report_.reports(RowKind::RESET)) return;
+  if (!report_.reportsEvents()) return;
   before_.time = kernel.now();
   before_.reading = showReading(before_.time, before_.display);
   before_.taken = true;
