@@ -65,7 +65,7 @@ struct Scenario {
   // since timed statements must come in time order.
   int64_t lastAt = 0;
   std::string lastAtWhere;
-  std::string directory;   // of the scenario file; VCD paths are relative to it
+  std::string directory;   // of the scenario file; VCD and picture paths are relative to it
 };
 
 // The panel button of a name ("mode", "reset", "gatepol", "rstedge"), 0 for

@@ -141,6 +141,13 @@ private:
   InputError& error_;
 };
 
+// A file named in the scenario: one that is not absolute ('/', '\\' or a
+// drive letter first) is in the scenario's directory.
+std::string inScenarioDirectory(const Scenario& scenario, const std::string& file) {
+  bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+  return absolute ? file : scenario.directory + file;
+}
+
 bool readProperty(Statement& s, Scenario& scenario, const char* property, const Named* names,
                   const char* what) {
   skipspace(&s.p);
@@ -211,9 +218,7 @@ bool readVcd(Statement& s, const char* keyword, Scenario& scenario) {
   VcdSpec vcd;
   vcd.where = s.where();
   if (!s.word(vcd.file, "a VCD file name")) return false;
-  bool absolute = vcd.file[0] == '/' || vcd.file[0] == '\\' ||
-                  (vcd.file.size() > 1 && vcd.file[1] == ':');
-  if (!absolute) vcd.file = scenario.directory + vcd.file;
+  vcd.file = inScenarioDirectory(scenario, vcd.file);
   for (;;) {
     skipspace(&s.p);
     if (!*s.p) break;
@@ -254,7 +259,8 @@ bool readTimed(Statement& s, Scenario& scenario) {
   if (s.keyword("picture")) {
     std::string file;
     if (!s.word(file, "a PNG file name")) return false;
-    scenario.actions.push_back(PanelAction{time, EventKind::PICTURE, 0, file, s.where()});
+    scenario.actions.push_back(
+        PanelAction{time, EventKind::PICTURE, 0, inScenarioDirectory(scenario, file), s.where()});
     return s.end();
   }
   int pin;

@@ -18,7 +18,7 @@
 // and FREQ are written as "2.5s", "100ms", "1kHz", "4k7"; PCT as "25%". The
 // numbers N are decimal integers, stored as the property's decimal text.
 // Timed statements ('at') come in time order. FILE may be in double quotes;
-// a VCD file is relative to the scenario's directory.
+// a VCD or picture file that is not absolute is in the scenario's directory.
 #ifndef SCENARIOREADER_H
 #define SCENARIOREADER_H
 
