@@ -41,7 +41,7 @@ trap 'exit 143' TERM
 (cd "$root" && cmake --preset win32 >/dev/null)
 # The build's own lines, except those it prints when it has nothing to do;
 # its status comes out through fd 3.
-built=$( { { (cd "$root" && cmake --build --preset win32 --target ctimer cthost 2>&1); echo $? >&3; } |
+built=$( { { b=0; (cd "$root" && cmake --build --preset win32 --target ctimer cthost 2>&1) || b=$?; echo $b >&3; } |
            { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' \
                   -e '^ninja: no work to do\.$' >&2 || true; }; } 3>&1 )
 [ "$built" = 0 ] || exit "$built"
