@@ -208,6 +208,7 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
   const std::string vcd = "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n#5\n1!\n";
   writeFile("cthost-in.txt", scenario);
   writeFile("cthost-in.vcd", vcd);
+  writeFile("cthost-wave.png", vcd);   // a VCD of any name
   writeFile("cthost-vcd.txt", "vcd cthost-in.vcd clk clk\n");
   DeleteFileA("cthost-link.txt");
   ASSERT_TRUE(CreateHardLinkA("cthost-link.txt", "cthost-in.txt", nullptr));
@@ -219,11 +220,15 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
       {{"cthost-in.txt", "--csv", "CTHOST-IN.TXT"},
        "cthost: --csv CTHOST-IN.TXT: would overwrite the scenario file, cthost-in.txt; write it to another file"},
       {{"cthost-in.txt", "--csv", here + "no-such-folder\\..\\cthost-in.txt"}, "would overwrite the scenario file"},
-      {{"cthost-in.txt", "--panel", "cthost-link.txt"}, "would overwrite the scenario file"},   // a hard link
-      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--panel", ".\\cthost-in.vcd"},
-       "cthost: --panel .\\cthost-in.vcd: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
-      {{"cthost-vcd.txt", "--do", "at 1ms picture cthost-in.vcd"},
-       "cthost: --do 'at 1ms picture cthost-in.vcd':1: would overwrite the VCD file of cthost-vcd.txt:1"},
+      {{"cthost-in.txt", "--csv", "cthost-link.txt"}, "would overwrite the scenario file"},   // a hard link
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--csv", ".\\cthost-in.vcd"},
+       "cthost: --csv .\\cthost-in.vcd: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--csv", "cthost-in.vcd"},
+       "cthost: --csv cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1, cthost-in.vcd"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--panel", ".\\cthost-wave.png"},
+       "cthost: --panel .\\cthost-wave.png: would overwrite the VCD file of --vcd cthost-wave.png"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--do", "at 1ms picture cthost-wave.png"},
+       "cthost: --do 'at 1ms picture cthost-wave.png':1: would overwrite the VCD file of --vcd cthost-wave.png"},
       {{"--dll", "cthost-model.dll", "--csv", "cthost-model.dll"},
        "cthost: --csv cthost-model.dll: would overwrite the model, cthost-model.dll"},
       {{"--csv", "cthost-out.png", "--panel", "CTHOST-OUT.png"},
@@ -241,6 +246,7 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_EQ(readFile("cthost-in.txt"), scenario) << c.message;
     EXPECT_EQ(readFile("cthost-in.vcd"), vcd) << c.message;
+    EXPECT_EQ(readFile("cthost-wave.png"), vcd) << c.message;
     EXPECT_EQ(readFile("cthost-model.dll"), model) << c.message;
     EXPECT_FALSE(exists("cthost-out.png")) << c.message;
   }
