@@ -52,6 +52,9 @@ bool Session::start(std::string& error) {
   kernel.setModel(digital_);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
+  // The initial levels as the model first sees them: a gate shut from the
+  // start is shut from time 0, not from the first change of a pin.
+  kernel.settle();
 
   if (plan_.clock.given) {
     int64_t high = static_cast<int64_t>(clockHighPs(plan_.clock));
@@ -157,6 +160,7 @@ void Session::play() {
   figures_.simulated = kernel.now();
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
+  figures_.droppedCallbacks = kernel.droppedCallbacks();
 }
 
 // Simulation time follows the wall clock; between slices the panel's
