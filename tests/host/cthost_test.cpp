@@ -231,14 +231,14 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
       {{"--vcd", "cthost-wave.png", "--clk", "clk", "--panel", ".\\cthost-wave.png"},
        "cthost: --panel .\\cthost-wave.png: would overwrite the VCD file of --vcd cthost-wave.png"},
       {{"--vcd", "cthost-wave.png", "--clk", "clk", "--do", "at 1ms picture cthost-wave.png"},
-       "cthost: --do 'at 1ms picture cthost-wave.png':1: would overwrite the VCD file of --vcd cthost-wave.png"},
+       "cthost: --do 'at 1ms picture cthost-wave.png': would overwrite the VCD file of --vcd cthost-wave.png"},
       {{"--dll", "cthost-model.dll", "--csv", "cthost-model.dll"},
        "cthost: --csv cthost-model.dll: would overwrite the model, cthost-model.dll"},
       {{"--csv", "cthost-out.png", "--panel", "CTHOST-OUT.png"},
        "cthost: --panel CTHOST-OUT.png: the same file as --csv cthost-out.png writes; give each output a file of "
        "its own"},
       {{"--panel", "cthost-out.png", "--do", "at 0.5s picture cthost-out.png"},
-       "cthost: --do 'at 0.5s picture cthost-out.png':1: the same file as --panel cthost-out.png writes"},
+       "cthost: --do 'at 0.5s picture cthost-out.png': the same file as --panel cthost-out.png writes"},
   };
   for (const Case& c : cases) {
     DeleteFileA("cthost-out.png");
