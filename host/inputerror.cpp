@@ -1,5 +1,7 @@
 #include "inputerror.h"
 
+#include "asciichar.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,12 @@ std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit)
     }
   }
   return shown;
+}
+
+std::string shownToken(const char* text) {
+  const char* end = text;
+  while (*end && !asciispace(static_cast<unsigned char>(*end))) end++;
+  return shownBytes(text, static_cast<std::size_t>(end - text), TOKEN_SHOWN);
 }
 
 bool readWholeFile(const std::string& path, std::string& text, InputError& error) {

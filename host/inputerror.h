@@ -24,6 +24,13 @@ std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit)
 // The characters that shownBytes writes for c: 4 or 1.
 inline std::size_t shownWidth(unsigned char c) { return c < 0x20 || c == 0x7f ? 4 : 1; }
 
+// The most characters of a token that a message shows.
+const std::size_t TOKEN_SHOWN = 64;
+
+// The token at text (its bytes up to white space or the end of the text) as
+// a message shows it: by shownBytes, at most TOKEN_SHOWN characters.
+std::string shownToken(const char* text);
+
 // Reads a whole file into text. On failure stores "cannot read: <cause>" in
 // the error, with the file's name, and returns false.
 bool readWholeFile(const std::string& path, std::string& text, InputError& error);

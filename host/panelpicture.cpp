@@ -1,5 +1,7 @@
 #include "panelpicture.h"
 
+#include "outputfolder.h"
+
 #include <wincodec.h>
 
 #include <vector>
@@ -102,7 +104,8 @@ bool writePng(const std::string& path, int width, int height, std::vector<BYTE>&
     result = encoder.p->Commit();
   }
   if (FAILED(result)) {
-    error = hresultText(step, result);
+    std::string folder = missingFolder(path);
+    error = folder.empty() ? hresultText(step, result) : "no such folder: " + folder;
     return false;
   }
   return true;

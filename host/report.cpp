@@ -1,6 +1,7 @@
 #include "report.h"
 
 #include "modelfacts.h"
+#include "outputfolder.h"
 #include "simtime.h"
 
 #include <cerrno>
@@ -23,7 +24,9 @@ Report::~Report() { closeCsv(); }
 bool Report::openCsv(const std::string& path, InputError& error) {
   csv_ = std::fopen(path.c_str(), "w");
   if (!csv_) {
-    error = InputError{path, 0, 0, std::string("cannot create the CSV file: ") + std::strerror(errno)};
+    std::string cause = std::strerror(errno), folder = missingFolder(path);
+    if (!folder.empty()) cause = "no such folder: " + folder;
+    error = InputError{path, 0, 0, "cannot create the CSV file: " + cause};
     return false;
   }
   std::fputs(reportsEvents() ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);

@@ -1,5 +1,7 @@
 #include "runplan.h"
 
+#include "filepaths.h"
+#include "modellibrary.h"
 #include "scenarioreader.h"
 #include "vcdreader.h"
 
@@ -8,6 +10,10 @@
 namespace {
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
+  scenario.fromCommandLine = true;
+  // Files named on the command line are where the user stands, not in the
+  // scenario's directory.
+  scenario.directory.clear();
   for (const OptionStatement& s : options.statements) {
     // Each option is a scenario of its own line: time order is asked within
     // a file only, and the changes are sorted anyway.
@@ -65,22 +71,89 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
   // Checked whole now, so that no fault of the file shows only during the
   // run; its changes are played from the file as the run reaches them.
   std::shared_ptr<VcdReader> reader = std::make_shared<VcdReader>();
-  if (!reader->openFile(vcd.file, vcd.signals, error)) return false;
+  if (!reader->openFile(vcd.file, vcd.signals, error)) {
+    nameFullPathOfUnreadable(vcd.file, error);
+    return false;
+  }
   const VcdDump& dump = reader->dump();
   for (int pin = 0; pin < PIN_COUNT; ++pin)
     if (dump.mapped[pin]) plan.initial[pin] = dump.initial[pin];
   if (plan.until < dump.end) plan.until = dump.end;
   plan.vcd = reader;
+  plan.vcdFile = vcd.file;
+  plan.vcdWhere = vcd.where;
   plan.source += (plan.source.empty() ? "VCD " : ", VCD ") + vcd.file;
+  return true;
+}
+
+// A frame at every multiple of the frame interval and one at the end:
+// at most MAX_FRAMES of them. Otherwise the fault names the frame statement
+// (or the default), the count and the shortest frame that would do.
+bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError& error) {
+  auto ceilDivide = [](int64_t a, int64_t b) { return a / b + (a % b != 0); };
+  int64_t frames = ceilDivide(plan.until, plan.frame);
+  if (frames <= MAX_FRAMES) return true;
+  char run[32], frame[32], least[32];
+  std::string message = std::string("the run of ") + formatSeconds(plan.until, 0, run) + "s makes " +
+                        std::to_string(frames) + " frames of " + formatSeconds(plan.frame, 0, frame) +
+                        "s (at most " + std::to_string(MAX_FRAMES) + "): give a frame of at least " +
+                        formatSeconds(ceilDivide(plan.until, MAX_FRAMES), 0, least) + "s";
+  auto given = scenario.onceOnly.find("frame");
+  if (given != scenario.onceOnly.end())
+    error = InputError{given->second.where, 0, 0, message + ", or a shorter run"};
+  else
+    error = InputError{"default frame", 0, 0, message + " (frame TIME or --frame TIME), or a shorter run"};
+  return false;
+}
+
+// A file the run reads or writes, and what names it in messages.
+struct RunFile {
+  std::string path;
+  std::string what;   // an input: "the scenario file"; an output: the option or statement
+};
+
+// No output may be an input or another output, however its name is written:
+// each is checked before anything is written.
+bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
+  std::vector<RunFile> inputs, outputs;
+  if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
+  if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
+  inputs.push_back({plan.dll.empty() ? defaultModelPath() : plan.dll, "the model"});
+  if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
+  if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
+  for (const PanelAction& action : plan.actions)
+    if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const RunFile& output = outputs[i];
+    for (const RunFile& input : inputs)
+      if (sameFile(output.path, input.path)) {
+        error = InputError{output.what, 0, 0, "would overwrite " + input.what + ", " + input.path +
+                                                  "; write it to another file"};
+        return false;
+      }
+    for (std::size_t j = 0; j < i; ++j)
+      if (sameFile(output.path, outputs[j].path)) {
+        error = InputError{output.what, 0, 0, "the same file as " + outputs[j].what +
+                                                  " writes; give each output a file of its own"};
+        return false;
+      }
+  }
   return true;
 }
 
 }  // namespace
 
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
+  if (!options.panel.empty() && !isPictureName(options.panel)) {
+    error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
+    return false;
+  }
   Scenario scenario;
   if (!options.scenario.empty()) {
-    if (!readScenarioFile(options.scenario, scenario, error)) return false;
+    if (!readScenarioFile(options.scenario, scenario, error)) {
+      nameFullPathOfUnreadable(options.scenario, error);
+      return false;
+    }
     plan.source = "scenario " + options.scenario;
   } else if (!saysWhatToRun(options)) {
     if (!readScenarioText(defaultScenario, "built-in scenario", scenario, error)) return false;
@@ -113,12 +186,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
 
   plan.frame = scenario.frame;
   if (plan.frame < 0) plan.frame = plan.until >= PS_PER_SECOND ? PS_PER_SECOND / 10 : std::max<int64_t>(plan.until / 10, 1);
-  if (plan.until / plan.frame >= MAX_FRAMES) {
-    error = InputError{"frame interval", 0, 0, "the run of " + std::to_string(plan.until / plan.frame) +
-                                          " frames is too long (at most " + std::to_string(MAX_FRAMES) +
-                                          "); give a longer frame interval"};
-    return false;
-  }
+  if (!withinFrameLimit(plan, scenario, error)) return false;
 
   sortChanges(plan.changes);
   std::stable_sort(plan.actions.begin(), plan.actions.end(),
@@ -132,5 +200,5 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.live = options.live;
   plan.quiet = options.quiet;
   plan.rows = options.rows;
-  return true;
+  return checkOutputs(options, plan, error);
 }

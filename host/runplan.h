@@ -25,6 +25,8 @@ struct RunPlan {
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;                  // sorted by time
   std::shared_ptr<VcdReader> vcd;                  // checked whole, to be played; null for none
+  std::string vcdFile;                             // its path, and the option or statement
+  std::string vcdWhere;                            // that gave it
   std::vector<PanelAction> actions;                // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;
@@ -41,7 +43,12 @@ const int64_t MAX_FRAMES = 10000000;
 // The scenario that runs when no stimulus is given.
 extern const char* const defaultScenario;
 
-// Builds the plan. On failure stores the fault in error and returns false.
+// Builds the plan. Files named on the command line are relative to the
+// current directory, files named in a scenario file relative to its
+// directory; a file that cannot be read is named by its full path. No output
+// (--csv, --panel, a picture) may be one of the run's inputs (the scenario,
+// the VCD, the model) or another output, however the names are written. On
+// failure stores the fault in error and returns false.
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error);
 
 #endif

@@ -65,7 +65,19 @@ struct Scenario {
   // since timed statements must come in time order.
   int64_t lastAt = 0;
   std::string lastAtWhere;
-  std::string directory;   // of the scenario file; VCD paths are relative to it
+  std::string directory;   // of the scenario file; VCD and picture paths are relative to it
+  // Whether the statements being read are the command line's, read after
+  // the file's: each is named by its option alone ("--mode 2"), not by
+  // "FILE:LINE".
+  bool fromCommandLine = false;
+  // Where each once-only statement was read, by its name ("mode", "initial
+  // ce"), and whether from the command line. Each comes once in the file and
+  // once on the command line, whose statement overrides the file's.
+  struct Place {
+    std::string where;
+    bool fromCommandLine;
+  };
+  std::map<std::string, Place> onceOnly;
 };
 
 // The panel button of a name ("mode", "reset", "gatepol", "rstedge"), 0 for

@@ -4,8 +4,20 @@
 #include "textscan.h"
 #include "timetext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+
+const char* const pictureNameRule = "a picture is written as PNG: its name must end in .png";
+
+bool isPictureName(const std::string& path) {
+  static const char ending[] = ".png";
+  const std::size_t length = sizeof ending - 1;
+  if (path.size() < length) return false;
+  for (std::size_t i = 0; i < length; ++i)
+    if (asciilower(static_cast<unsigned char>(path[path.size() - length + i])) != ending[i]) return false;
+  return true;
+}
 
 const char* buttonName(int button) {
   switch (button) {
@@ -52,15 +64,33 @@ std::string listOf(const Named* names) {
   return list;
 }
 
+// The values of names, which run from 0 up: "0 or 1 (0 positive, 1
+// negative)", "0 to 3 (0 secs, ...)".
+std::string valuesOf(const Named* names) {
+  std::string list;
+  int count = 0;
+  for (const Named* n = names; n->word; ++n, ++count)
+    list += std::string(list.empty() ? "" : ", ") + std::to_string(n->value) + " " + n->word;
+  return "0 " + std::string(count > 2 ? "to " : "or ") + std::to_string(count - 1) + " (" + list + ")";
+}
+
+// The name of a value among names; null for none.
+const char* nameOf(const Named* names, int value) {
+  for (const Named* n = names; n->word; ++n)
+    if (n->value == value) return n->word;
+  return nullptr;
+}
+
 // One statement being read: the cursor in it and where faults go.
 class Statement {
 public:
-  Statement(const char* text, const std::string& file, int line, InputError& error)
-      : p(text), start_(text), file_(file), line_(line), error_(error) {}
+  Statement(const char* text, const std::string& file, int line, bool fromCommandLine, InputError& error)
+      : p(text), start_(text), file_(file), line_(line), fromCommandLine_(fromCommandLine), error_(error) {}
 
   const char* p;
 
-  std::string where() const { return file_ + ":" + std::to_string(line_); }
+  // "FILE:LINE"; the option alone for a statement of the command line.
+  std::string where() const { return fromCommandLine_ ? file_ : file_ + ":" + std::to_string(line_); }
 
   bool fail(const char* at, const std::string& message) {
     error_ = InputError{file_, line_, static_cast<int>(at - start_) + 1, message};
@@ -73,9 +103,17 @@ public:
   std::string token() const {
     const char* start = p;
     skipspace(&start);
-    const char* end = start;
-    while (*end && !asciispace(static_cast<unsigned char>(*end))) end++;
-    return end == start ? std::string("end of line") : "'" + std::string(start, end) + "'";
+    return *start ? "'" + shownToken(start) + "'" : std::string("end of line");
+  }
+
+  // Notes the once-only statement name, whose keyword is at; a second one
+  // from the same source (the file or the command line) is a fault there.
+  bool once(const char* at, const std::string& name, Scenario& scenario) {
+    auto first = scenario.onceOnly.find(name);
+    if (first != scenario.onceOnly.end() && first->second.fromCommandLine == fromCommandLine_)
+      return fail(at, "a second " + name + "; the first is at " + first->second.where);
+    scenario.onceOnly[name] = Scenario::Place{where(), fromCommandLine_};
+    return true;
   }
 
   bool keyword(const char* word) { return scankeyword(&p, word) != 0; }
@@ -138,24 +176,48 @@ private:
   const char* start_;
   const std::string& file_;
   int line_;
+  bool fromCommandLine_;
   InputError& error_;
 };
 
+// A file named in the scenario: one that is not absolute ('/', '\\' or a
+// drive letter first) is in the scenario's directory.
+std::string inScenarioDirectory(const Scenario& scenario, const std::string& file) {
+  bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+  return absolute ? file : scenario.directory + file;
+}
+
+// The value of a decimal run with an optional sign, as scansigned takes it
+// from the length bytes at text, without its wrap: any value beyond the
+// 32-bit range stays beyond it.
+int64_t wholeValue(const char* text, std::size_t length) {
+  std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  int64_t magnitude = 0;
+  for (; i < length; ++i) magnitude = std::min<int64_t>(magnitude * 10 + (text[i] - '0'), INT64_C(1) << 40);
+  return text[0] == '-' ? -magnitude : magnitude;
+}
+
+// A number that is one of the values of names, or one of the names.
 bool readProperty(Statement& s, Scenario& scenario, const char* property, const Named* names,
                   const char* what) {
   skipspace(&s.p);
+  const char* number = s.p;
   int value;
-  if (!scansigned(&s.p, &value) && !s.find(names, &value)) {
-    s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
+  if (scansigned(&s.p, &value)) {
+    std::size_t length = static_cast<std::size_t>(s.p - number);
+    if (!s.end()) return false;
+    if (!nameOf(names, value) || wholeValue(number, length) != value)
+      return s.fail(number, std::string(what) + " is " + valuesOf(names) + ", not '" + shownToken(number) + "'");
+  } else if (!s.find(names, &value)) {
+    return s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
+  } else if (!s.end()) {
     return false;
   }
   scenario.properties[property] = std::to_string(value);
-  return s.end();
+  return true;
 }
 
-bool readClock(Statement& s, const char* keyword, Scenario& scenario) {
-  if (scenario.clock.given)
-    return s.fail(keyword, "a second clock; the first is at " + scenario.clock.where);
+bool readClock(Statement& s, Scenario& scenario) {
   skipspace(&s.p);
   const char* at = s.p;
   ClockSpec clock;
@@ -166,14 +228,11 @@ bool readClock(Statement& s, const char* keyword, Scenario& scenario) {
     if (!s.time(&period)) return false;
     clock.periodPs = static_cast<double>(period);
   } else {
+    if (*s.p && !asciidigit(static_cast<unsigned char>(*s.p)) && *s.p != '.')
+      return s.fail(s.p, "expected a frequency (1kHz) or 'period TIME', not " + s.token());
     double hertz;
     std::string why;
-    if (!readFrequency(&s.p, &hertz, why)) {
-      skipspace(&s.p);
-      if (*s.p && !asciidigit(static_cast<unsigned char>(*s.p)) && *s.p != '.')
-        why = "expected a frequency (1kHz) or 'period TIME', not " + s.token();
-      return s.fail(s.p, why);
-    }
+    if (!readFrequency(&s.p, &hertz, why)) return s.fail(s.p, why);
     clock.periodPs = 1e12 / hertz;
   }
   if (clock.periodPs < 2) return s.fail(at, "the clock period must be at least 2ps");
@@ -200,20 +259,18 @@ bool readClock(Statement& s, const char* keyword, Scenario& scenario) {
   if (high < 1 || high > std::floor(clock.periodPs) - 1)
     return s.fail(at, "the duty cycle leaves no whole picosecond high or low in the period");
   if (clock.stop <= clock.start) return s.fail(at, "the clock stops before it starts");
+  // The command line's clock replaces the file's, which then drives nothing.
+  std::string& driver = scenario.driver[PIN_CLK];
+  if (driver.empty() || (scenario.clock.given && driver == scenario.clock.where)) driver = s.where();
   scenario.clock = clock;
-  if (scenario.driver[PIN_CLK].empty()) scenario.driver[PIN_CLK] = s.where();
   return true;
 }
 
-bool readVcd(Statement& s, const char* keyword, Scenario& scenario) {
-  if (!scenario.vcd.file.empty())
-    return s.fail(keyword, "a second vcd; the first is at " + scenario.vcd.where);
+bool readVcd(Statement& s, Scenario& scenario) {
   VcdSpec vcd;
   vcd.where = s.where();
   if (!s.word(vcd.file, "a VCD file name")) return false;
-  bool absolute = vcd.file[0] == '/' || vcd.file[0] == '\\' ||
-                  (vcd.file.size() > 1 && vcd.file[1] == ':');
-  if (!absolute) vcd.file = scenario.directory + vcd.file;
+  vcd.file = inScenarioDirectory(scenario, vcd.file);
   for (;;) {
     skipspace(&s.p);
     if (!*s.p) break;
@@ -253,8 +310,12 @@ bool readTimed(Statement& s, Scenario& scenario) {
   }
   if (s.keyword("picture")) {
     std::string file;
+    skipspace(&s.p);
+    const char* name = s.p;
     if (!s.word(file, "a PNG file name")) return false;
-    scenario.actions.push_back(PanelAction{time, EventKind::PICTURE, 0, file, s.where()});
+    if (!isPictureName(file)) return s.fail(name, pictureNameRule);
+    scenario.actions.push_back(
+        PanelAction{time, EventKind::PICTURE, 0, inScenarioDirectory(scenario, file), s.where()});
     return s.end();
   }
   int pin;
@@ -287,28 +348,33 @@ bool readTimed(Statement& s, Scenario& scenario) {
 
 bool readStatement(const char* text, const std::string& file, int line, Scenario& scenario,
                    InputError& error) {
-  Statement s(text, file, line, error);
+  Statement s(text, file, line, scenario.fromCommandLine, error);
   skipspace(&s.p);
   if (!*s.p) return true;
   const char* keyword = s.p;
-  if (s.keyword("mode")) return readProperty(s, scenario, PROPERTY_MODE.name, modeNames, "a mode");
+  if (s.keyword("mode"))
+    return s.once(keyword, "mode", scenario) &&
+           readProperty(s, scenario, PROPERTY_MODE.name, modeNames, "a mode");
   if (s.keyword("gatepol"))
-    return readProperty(s, scenario, PROPERTY_GATEPOL.name, gateNames, "a gate polarity");
+    return s.once(keyword, "gatepol", scenario) &&
+           readProperty(s, scenario, PROPERTY_GATEPOL.name, gateNames, "a gate polarity");
   if (s.keyword("rstedge"))
-    return readProperty(s, scenario, PROPERTY_RSTEDGE.name, edgeNames, "a reset edge");
-  if (s.keyword("until")) return s.time(&scenario.until) && s.end();
+    return s.once(keyword, "rstedge", scenario) &&
+           readProperty(s, scenario, PROPERTY_RSTEDGE.name, edgeNames, "a reset edge");
+  if (s.keyword("until")) return s.once(keyword, "until", scenario) && s.time(&scenario.until) && s.end();
   if (s.keyword("frame")) {
-    if (!s.time(&scenario.frame)) return false;
+    if (!s.once(keyword, "frame", scenario) || !s.time(&scenario.frame)) return false;
     if (scenario.frame == 0) return s.fail(s.p, "the frame interval must be at least 1ps");
     return s.end();
   }
-  if (s.keyword("clock")) return readClock(s, keyword, scenario);
-  if (s.keyword("vcd")) return readVcd(s, keyword, scenario);
+  if (s.keyword("clock")) return s.once(keyword, "clock", scenario) && readClock(s, scenario);
+  if (s.keyword("vcd")) return s.once(keyword, "vcd", scenario) && readVcd(s, scenario);
   if (s.keyword("at")) return readTimed(s, scenario);
   if (s.keyword("initial")) {
     int pin;
     if (!s.oneOf(pinNames, "a pin", &pin)) return false;
-    return s.level(&scenario.initial[pin]) && s.end();
+    return s.once(keyword, std::string("initial ") + nameOf(pinNames, pin), scenario) &&
+           s.level(&scenario.initial[pin]) && s.end();
   }
   return s.fail(s.p, "unknown directive " + s.token() +
                          " (mode, gatepol, rstedge, until, frame, clock, initial, vcd, at)");

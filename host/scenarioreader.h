@@ -15,10 +15,17 @@
 //   at TIME picture FILE                       PNG of the panel
 //
 // PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. TIME
-// and FREQ are written as "2.5s", "100ms", "1kHz", "4k7"; PCT as "25%". The
-// numbers N are decimal integers, stored as the property's decimal text.
-// Timed statements ('at') come in time order. FILE may be in double quotes;
-// a VCD file is relative to the scenario's directory.
+// and FREQ are written as "2.5s", "100ms", "1kHz", "4k7" (timetext.h); PCT
+// as "25%". The numbers N are decimal integers, each a value of one of the
+// names (MODE 0 to 3, GATEPOL and RSTEDGE 0 or 1), stored as the property's
+// decimal text. Timed statements ('at') come in time order. FILE may be in
+// double quotes; a VCD or picture file that is not absolute is in the
+// scenario's directory; a picture's name ends in .png (isPictureName).
+//
+// mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN (for each
+// pin) are once-only statements: a second one is a fault naming the first,
+// unless the first is the file's and the second the command line's
+// (Scenario::fromCommandLine), which overrides it.
 #ifndef SCENARIOREADER_H
 #define SCENARIOREADER_H
 
@@ -27,8 +34,14 @@
 
 #include <string>
 
+// Whether a picture may be written to path: its name ends in ".png", in any
+// case. pictureNameRule says so in messages.
+bool isPictureName(const std::string& path);
+extern const char* const pictureNameRule;
+
 // Reads one statement (a line without its line end) into scenario. file and
-// line name it in messages. On failure: stores the fault, with the column
+// line name it in messages (a statement of the command line is named by
+// file alone). On failure: stores the fault, with the column
 // where it is, in error and returns false; the scenario may then hold part
 // of the statement.
 bool readStatement(const char* text, const std::string& file, int line, Scenario& scenario,

@@ -118,6 +118,9 @@ bool Session::start(std::string& error) {
   kernel.setModel(report_.reportsEvents() ? static_cast<IDSIMMODEL*>(&watched_) : digital_);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
+  // The initial levels as the model first sees them: a gate shut from the
+  // start is shut from time 0, not from the first change of a pin.
+  kernel.settle();
 
   if (plan_.clock.given) {
     int64_t high = static_cast<int64_t>(clockHighPs(plan_.clock));
@@ -273,6 +276,7 @@ void Session::play() {
   figures_.simulated = kernel.now();
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
+  figures_.droppedCallbacks = kernel.droppedCallbacks();
 }
 
 void Session::tick() {

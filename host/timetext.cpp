@@ -1,6 +1,7 @@
 #include "timetext.h"
 
 #include "asciichar.h"
+#include "inputerror.h"
 #include "textscan.h"
 
 #include <cmath>
@@ -21,25 +22,42 @@ bool sameText(const char* a, std::size_t length, const char* b, bool foldCase) {
 
 bool atTokenEnd(const char* p) { return !*p || asciispace(static_cast<unsigned char>(*p)); }
 
-std::string tokenAt(const char* start) {
-  const char* end = start;
-  while (!atTokenEnd(end)) end++;
-  return std::string(start, end);
+const char* tokenEnd(const char* p) {
+  while (!atTokenEnd(p)) p++;
+  return p;
 }
+
+std::string quoted(const char* token) { return "'" + shownToken(token) + "'"; }
 
 struct Quantity {
   const char* what;      // "time", in messages
   const char* example;   // how it is written
   const char* unit;      // the unit word
+  const char* unitName;  // "hertz", in messages
   bool foldCase;         // the unit word in any case
   bool percentSign;      // an optional '%' ends the token
 };
 
+// Whether the length bytes at text are what may follow a number: nothing,
+// the unit, an SI letter alone, or an SI letter and the unit; then a '%'
+// when the quantity takes one.
+bool isUnit(const char* text, std::size_t length, const Quantity& q) {
+  if (q.percentSign && length > 0 && text[length - 1] == '%') length--;
+  for (std::size_t i = 0; i < length; ++i)
+    if (!asciiletter(static_cast<unsigned char>(text[i]))) return false;
+  return length == 0 || sameText(text, length, q.unit, q.foldCase) ||
+         (siLetter(*text) && (length == 1 || sameText(text + 1, length - 1, q.unit, q.foldCase)));
+}
+
 // Skips the white space at *cursor, leaving *cursor at the token; reads the
 // number with scanrealunit, which applies its SI letter; checks the letters
-// after the number (nothing, the unit, an SI letter alone, or an SI letter
-// and the unit) and that the token ends there. On success stores the end of
-// the token in *end; *cursor stays at its start.
+// after the number (isUnit) and that the token ends there; refuses a unit in
+// any case with a lower-case 'm' before it unless written exactly ("mHz",
+// not "mhz", which may be meant as mega), and a unit parted from the number
+// by white space ("10 ms": the number alone would be read, and the unit
+// taken for the next word). On success stores the end of the token in *end;
+// *cursor stays at its start. On failure moves *cursor to the white space
+// when that is the fault.
 int readQuantity(const char** cursor, const char** end, double* value, const Quantity& q,
                  std::string& why) {
   skipspace(cursor);
@@ -48,20 +66,32 @@ int readQuantity(const char** cursor, const char** end, double* value, const Qua
   double number = 0;
   if (!scanrealunit(&past, &number)) {
     if (std::isnan(number) || !*start)
-      why = std::string("expected a ") + q.what + ", as " + q.example +
-            (*start ? ", not '" + tokenAt(start) + "'" : std::string());
+      why = std::string("expected a ") + q.what + ", as " + q.example + (*start ? ", not " + quoted(start) : std::string());
     else
-      why = std::string(q.what) + " '" + tokenAt(start) + "' is out of range";
+      why = std::string(q.what) + " " + quoted(start) + " is out of range";
     return 0;
   }
   const char* word = past;
   while (word > start && asciiletter(static_cast<unsigned char>(word[-1]))) word--;
-  std::size_t length = static_cast<std::size_t>(past - word);
-  bool unitOk = length == 0 || sameText(word, length, q.unit, q.foldCase) ||
-                (siLetter(*word) && (length == 1 || sameText(word + 1, length - 1, q.unit, q.foldCase)));
   if (q.percentSign && *past == '%') past++;
-  if (!unitOk || !atTokenEnd(past)) {
-    why = std::string("malformed ") + q.what + " '" + tokenAt(start) + "' (write it as " + q.example + ")";
+  std::size_t length = static_cast<std::size_t>(past - word);
+  if (!isUnit(word, length, q) || !atTokenEnd(past)) {
+    why = std::string("malformed ") + q.what + " " + quoted(start) + " (write it as " + q.example + ")";
+    return 0;
+  }
+  if (q.foldCase && length > 1 && *word == 'm' && !sameText(word + 1, length - 1, q.unit, false)) {
+    std::string number(start, word);
+    why = quoted(start) + " is ambiguous: write " + number + "M" + q.unit + " (mega" + q.unitName + ") or " +
+          number + "m" + q.unit + " (milli" + q.unitName + ")";
+    return 0;
+  }
+  const char* next = past;
+  skipspace(&next);
+  std::string joined = std::string(word, past) + std::string(next, tokenEnd(next));
+  if (*next && (!q.percentSign || past[-1] != '%') && isUnit(joined.data(), joined.size(), q)) {
+    why = "remove the space between the number and its unit (write " + std::string(start, past) +
+          std::string(next, tokenEnd(next)) + ")";
+    *cursor = past;
     return 0;
   }
   *value = number;
@@ -72,15 +102,15 @@ int readQuantity(const char** cursor, const char** end, double* value, const Qua
 }  // namespace
 
 int readTime(const char** cursor, int64_t* ps, std::string& why) {
-  static const Quantity time{"time", "2.5s or 100ms", "s", false, false};
+  static const Quantity time{"time", "2.5s or 100ms", "s", "seconds", false, false};
   const char* end;
   double seconds;
   if (!readQuantity(cursor, &end, &seconds, time, why)) return 0;
   double picoseconds = std::floor(seconds * 1e12 + 0.5);
   if (seconds < 0) {
-    why = "a time cannot be negative ('" + tokenAt(*cursor) + "')";
+    why = "a time cannot be negative (" + quoted(*cursor) + ")";
   } else if (!(picoseconds < 9223372036854775807.0)) {
-    why = "time '" + tokenAt(*cursor) + "' is out of range (at most about 9223372s)";
+    why = "time " + quoted(*cursor) + " is out of range (at most about 9223372s)";
   } else {
     *ps = static_cast<int64_t>(picoseconds);
     *cursor = end;
@@ -90,16 +120,16 @@ int readTime(const char** cursor, int64_t* ps, std::string& why) {
 }
 
 int readFrequency(const char** cursor, double* hertz, std::string& why) {
-  static const Quantity frequency{"frequency", "1kHz or 2.5MHz", "Hz", true, false};
+  static const Quantity frequency{"frequency", "1kHz or 2.5MHz", "Hz", "hertz", true, false};
   const char* end;
   double value;
   if (!readQuantity(cursor, &end, &value, frequency, why)) return 0;
   if (!(value > 0) || 1e12 / value < 2) {
-    why = "frequency '" + tokenAt(*cursor) + "' must be above 0 and at most 500GHz";
+    why = "frequency " + quoted(*cursor) + " must be above 0 and at most 500GHz";
     return 0;
   }
   if (!(1e12 / value < 9223372036854775807.0)) {
-    why = "frequency '" + tokenAt(*cursor) + "' is too low: its period is out of range (at most about 9223372s)";
+    why = "frequency " + quoted(*cursor) + " is too low: its period is out of range (at most about 9223372s)";
     return 0;
   }
   *hertz = value;
@@ -108,14 +138,14 @@ int readFrequency(const char** cursor, double* hertz, std::string& why) {
 }
 
 int readPercent(const char** cursor, double* fraction, std::string& why) {
-  static const Quantity percentage{"percentage", "25%", "", false, true};
+  static const Quantity percentage{"percentage", "25%", "", "", false, true};
   const char* end;
   double value;
   if (!readQuantity(cursor, &end, &value, percentage, why)) return 0;
   // Judged as the fraction, which a tiny percentage (1e-322) leaves at 0.
   double share = value / 100;
   if (!(share > 0 && share < 1)) {
-    why = "percentage '" + tokenAt(*cursor) + "' must lie between 0% and 100%";
+    why = "percentage " + quoted(*cursor) + " must lie between 0% and 100%";
     return 0;
   }
   *fraction = share;

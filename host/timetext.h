@@ -4,10 +4,15 @@
 // letters for the point as in "4k7"); the unit follows it directly.
 //
 // Each reader takes one token at *cursor (after white space) that must end
-// at white space or the end of the text.
+// at white space or the end of the text. A number without a unit is in the
+// unit (seconds, hertz, percent); the unit follows the number directly: a
+// bare number followed by white space and a unit, or by the rest of one
+// ("10 ms", "10m s", "1 kHz", "25 %"), is a fault. Messages show the token
+// by shownToken.
 // On success: stores the value, moves *cursor just past the token, returns 1.
 // On failure: stores a message in why, leaves *cursor at the start of the
-// token, returns 0.
+// token, or on the white space after it when that parts a unit from its
+// number, returns 0.
 #ifndef TIMETEXT_H
 #define TIMETEXT_H
 
@@ -20,8 +25,10 @@
 int readTime(const char** cursor, int64_t* ps, std::string& why);
 
 // A frequency above 0 with "Hz" in any case, an SI letter, both or neither
-// ("1kHz", "1k", "1000"); its period must be at least 2 ps and, as a time,
-// in range (below about 9223372 s, so above about 0.11 uHz). Stores hertz.
+// ("1kHz", "1KHZ", "1k", "1000"); its period must be at least 2 ps and, as
+// a time, in range (below about 9223372 s, so above about 0.11 uHz). Before
+// "Hz" written in another case, 'm' is refused as ambiguous ("1mhz": mega
+// or milli?); "1mHz" is millihertz. Stores hertz.
 int readFrequency(const char** cursor, double* hertz, std::string& why);
 
 // A percentage strictly between 0 and 100, the '%' sign optional ("25%",

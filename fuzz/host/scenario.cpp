@@ -1,9 +1,11 @@
 // The scenario reader on whole texts. A fault names the file, a line of the
 // text and a column within that line (after its comment is cut off), and
-// when the message quotes a token it is the token at that column; the lines
-// before the faulty one read without a fault. An accepted scenario holds
-// only what the run can play: times from 0, valid pins and levels, a clock
-// with a whole picosecond high and low, actions of a known kind.
+// when the message quotes a token it is the token at that column, shown as
+// shownToken shows it; no message holds a control byte; the lines before
+// the faulty one read without a fault. An accepted scenario holds only what
+// the run can play: properties among their values, times from 0, valid pins
+// and levels, a clock with a whole picosecond high and low, actions of a
+// known kind, pictures named .png.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -50,6 +52,7 @@ std::string statementOf(const std::string& line) {
 void checkFault(const std::string& text, const InputError& error) {
   FUZZ_CHECK(error.file == fileName);
   FUZZ_CHECK(!error.message.empty());
+  for (char c : error.message) FUZZ_CHECK(shownWidth(static_cast<unsigned char>(c)) == 1);
   const std::vector<std::string> lines = linesOf(text);
   FUZZ_CHECK(error.line >= 1 && static_cast<std::size_t>(error.line) <= lines.size());
   const std::string& raw = lines[static_cast<std::size_t>(error.line) - 1];
@@ -70,7 +73,7 @@ void checkFault(const std::string& text, const InputError& error) {
     if (error.message.find('\'') != std::string::npos) {
       FUZZ_CHECK(!token.empty());
       if (token.find('\'') == std::string::npos)
-        FUZZ_CHECK(error.message.find("'" + token + "'") != std::string::npos);
+        FUZZ_CHECK(error.message.find("'" + shownToken(token.c_str()) + "'") != std::string::npos);
     }
   }
 
@@ -82,10 +85,20 @@ void checkFault(const std::string& text, const InputError& error) {
   FUZZ_CHECK(readScenarioText(text.substr(0, end), fileName, before, none));
 }
 
+// A file the scenario names: a name in its directory, or absolute as written.
+bool inDirectoryOrAbsolute(const Scenario& s, const std::string& file) {
+  if (file.size() > s.directory.size() && file.compare(0, s.directory.size(), s.directory) == 0) return true;
+  return !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
+}
+
 void checkScenario(const Scenario& s) {
   for (const auto& property : s.properties) {
-    FUZZ_CHECK(property.first == "MODE" || property.first == "GATEPOL" || property.first == "RSTEDGE");
-    FUZZ_CHECK(property.second == std::to_string(std::stoi(property.second)));
+    const int kinds = property.first == "MODE" ? Mode::KINDS
+                      : property.first == "GATEPOL" ? GatePolarity::KINDS
+                      : property.first == "RSTEDGE" ? ResetEdge::KINDS
+                      : 0;
+    FUZZ_CHECK(kinds > 0);
+    FUZZ_CHECK(property.second.size() == 1 && property.second[0] >= '0' && property.second[0] < '0' + kinds);
   }
   FUZZ_CHECK(s.until >= -1);
   FUZZ_CHECK(s.frame == -1 || s.frame >= 1);
@@ -112,14 +125,14 @@ void checkScenario(const Scenario& s) {
     if (action.kind == EventKind::PRESS)
       FUZZ_CHECK(std::string(buttonName(action.button)) != "?");
     else
-      FUZZ_CHECK(action.kind == EventKind::PICTURE && !action.file.empty());
+      FUZZ_CHECK(action.kind == EventKind::PICTURE && isPictureName(action.file) &&
+                 inDirectoryOrAbsolute(s, action.file));
   }
   if (!s.vcd.file.empty()) {
     bool any = false;
     for (int pin = 0; pin < PIN_COUNT; ++pin) any = any || !s.vcd.signals[pin].empty();
     FUZZ_CHECK(any);
-    FUZZ_CHECK(s.vcd.file.compare(0, s.directory.size(), s.directory) == 0 ||
-               s.vcd.file[0] == '/' || s.vcd.file[0] == '\\' || s.vcd.file[1] == ':');
+    FUZZ_CHECK(inDirectoryOrAbsolute(s, s.vcd.file));
   }
 }
 

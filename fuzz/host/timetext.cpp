@@ -1,7 +1,9 @@
 // The host's time, frequency and percentage readers: on success a value in
 // the range each promises, the cursor just past one token that ends at white
 // space or the end, and the same value for that token alone; on failure a
-// message, the value untouched and the cursor at the start of the token.
+// message without control bytes, the value untouched and the cursor at the
+// start of the token or (a unit parted from its number) on the white space
+// just after it.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +11,7 @@
 
 #include "asciichar.h"
 #include "fuzzinput.h"
+#include "inputerror.h"
 #include "timetext.h"
 
 namespace {
@@ -32,8 +35,11 @@ int check(const FuzzText& in, Reader reader, Value* value, Value untouched) {
   FUZZ_CHECK(in.within(in.text(), p));
   if (!result) {
     FUZZ_CHECK(!why.empty());
+    for (char c : why) FUZZ_CHECK(shownWidth(static_cast<unsigned char>(c)) == 1);
     FUZZ_CHECK(std::memcmp(value, &untouched, sizeof untouched) == 0);
-    FUZZ_CHECK(p == start);
+    const char* tokenEnd = start;
+    while (*tokenEnd && !asciispace(static_cast<unsigned char>(*tokenEnd))) tokenEnd++;
+    FUZZ_CHECK(p == start || (p == tokenEnd && *p && p > start));
     return 0;
   }
   FUZZ_CHECK(p > start);

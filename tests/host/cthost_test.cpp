@@ -46,6 +46,14 @@ HANDLE inheritableFile(const char* path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// The current directory with a '\\' at its end.
+std::string currentDirectory() {
+  char path[MAX_PATH];
+  DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+  std::string directory(path, length);
+  return directory.back() == '\\' ? directory : directory + "\\";
+}
+
 // cthost.exe started with the arguments (each quoted), its standard output
 // and error going to cthost-test.out and cthost-test.err; creation flags and
 // a desktop ("STATION\\DESKTOP") for the process may be given.
@@ -79,12 +87,17 @@ public:
   bool runsAfter(DWORD ms) const {
     return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;
   }
-  // Waits for the end (a minute at most, then ends it) and collects the
-  // exit status and the output.
-  Result wait() {
+  // Waits for the end and collects the exit status and the output; one that
+  // has not ended after the time given is stopped, with the status left
+  // 0xFFFFFFFF.
+  Result wait(DWORD milliseconds = 60000) {
     if (process_.hProcess) {
-      if (WaitForSingleObject(process_.hProcess, 60000) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
-      GetExitCodeProcess(process_.hProcess, &result_.status);
+      if (WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process_.hProcess, &result_.status);
+      } else {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+      }
       CloseHandle(process_.hProcess);
       CloseHandle(process_.hThread);
       process_ = PROCESS_INFORMATION{};
@@ -105,8 +118,10 @@ private:
   Result result_;
 };
 
-// Runs cthost.exe with the arguments and collects its output.
-Result cthost(const std::vector<std::string>& arguments) { return Started(arguments).wait(); }
+// Runs cthost.exe with the arguments and collects its output (as wait).
+Result cthost(const std::vector<std::string>& arguments, DWORD milliseconds = 60000) {
+  return Started(arguments).wait(milliseconds);
+}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;
@@ -125,16 +140,36 @@ bool contains(const std::vector<std::string>& rows, const std::string& row) {
   return false;
 }
 
+bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+// A run that completes and whose CSV holds these rows among its others, the
+// last one ending it.
+struct RowsCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> rows;
+};
+
+void expectRows(const RowsCase& c) {
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back("--csv");
+  arguments.push_back("cthost-test.csv");
+  DeleteFileA("cthost-test.csv");
+  Result r = cthost(arguments);
+  EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+  EXPECT_EQ(r.err, "") << c.name;
+  std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+  ASSERT_FALSE(rows.empty()) << c.name;
+  EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
+  for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
+  EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
+  EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
+}
+
 }  // namespace
 
-// Each run's CSV holds these rows among its others; the last one ends it.
 TEST(Cthost, ExamplesReadWhatTheModelMust) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> rows;
-  };
-  const Case cases[] = {
+  const RowsCase cases[] = {
       {"1 kHz in FREQUENCY reads 1000 from 1 s on",
        {examples + "frequency.txt"},
        {"0.5,2,0,00000000.", "1,2,1000,00001000", "2,2,1000,00001000.", "3,2,1000,00001000"}},
@@ -159,25 +194,49 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
        {"--mode", "count", "--rstedge", "falling", "--clock", "1kHz", "--do", "at 0.4s rst high",
         "--do", "at 0.6s rst low", "--until", "1s", "--frame", "200ms"},
        {"0.4,3,401,00000401", "0.6,3,0,00000000", "1,3,400,00000400"}},
+      {"an option overrides the scenario's mode",
+       {examples + "frequency.txt", "--mode", "count"},
+       {"1,3,1001,00001001", "3,3,3001,00003001"}},
       {"the built-in demonstration through the four modes",
        {},
        {"0.75,3,250,00000250", "2.5,0,500000,00.500000", "4.75,1,1750,0.00.01.750",
         "6,2,1000,00001000.", "8,3,1000,00001000"}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    arguments.push_back("--csv");
-    arguments.push_back("cthost-test.csv");
-    DeleteFileA("cthost-test.csv");
-    Result r = cthost(arguments);
-    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
-    EXPECT_EQ(r.err, "") << c.name;
-    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
-    ASSERT_FALSE(rows.empty()) << c.name;
-    EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
-    for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
-    EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
-    EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
+  for (const RowsCase& c : cases) expectRows(c);
+}
+
+// The host settles the model at time 0 with the initial levels, so a gate
+// shut from the start times only from its opening, whichever reader gave
+// the levels.
+TEST(Cthost, GateShutFromTheStartTimesFromItsOpening) {
+  writeFile("cthost-shut.txt", "mode secs\ninitial ce low\nat 1s ce high\nat 2.5s ce low\nframe 500ms\n");
+  writeFile("cthost-shut.vcd", "$timescale 1ms $end $scope module tb $end $var wire 1 ! en $end $upscope $end "
+                               "$enddefinitions $end\n#0\n$dumpvars 0! $end\n#1000\n1!\n#2500\n0!\n");
+  const RowsCase cases[] = {
+      {"initial ce low in a scenario",
+       {"cthost-shut.txt"},
+       {"0.5,0,0,00.000000", "1.5,0,500000,00.500000", "2.5,0,1500000,01.500000"}},
+      {"a VCD whose $dumpvars starts CE low",
+       {"--vcd", "cthost-shut.vcd", "--ce", "en", "--mode", "secs", "--frame", "500ms"},
+       {"0.5,0,0,00.000000", "1.5,0,500000,00.500000", "2.5,0,1500000,01.500000"}},
+      {"CE high from the start shuts the negative gate",
+       {"--mode", "hms", "--gatepol", "negative", "--do", "at 1s ce low", "--until", "2s", "--frame", "500ms"},
+       {"0.5,1,0,0.00.00.000", "2,1,1000,0.00.01.000"}},
+  };
+  for (const RowsCase& c : cases) expectRows(c);
+}
+
+// The model's call-back after the last whole second of the time range wraps
+// past its end; it is dropped, and a run to the end of time ends.
+TEST(Cthost, RunToTheEndOfTimeEnds) {
+  for (const char* mode : {"secs", "frequency"}) {
+    Result r = cthost({"--mode", mode, "--until", "9223372s", "--frame", "1000s", "-q"}, 30000);
+    EXPECT_EQ(r.status, 0u) << mode << "\n" << r.err;
+    EXPECT_EQ(r.out.find("summary: frames 9224,"), 0u) << mode << "\n" << r.out;
+    EXPECT_NE(r.out.find(", 1 call-back dropped (asked for a time before the current one or past the end of "
+                         "time)"),
+              std::string::npos)
+        << r.out;
   }
 }
 
@@ -236,40 +295,152 @@ TEST(Cthost, EventRowsShowTheReadingJustBeforeTheEvent) {
   EXPECT_EQ(table[2], "           0.400  3 COUNT                 400  00000400          reset");
 }
 
+// No output may be an input of the run or another output, however its name
+// is written; the run is refused before anything is written.
+TEST(Cthost, OutputThatIsAnInputIsRefused) {
+  const std::string scenario = "clock 1kHz\n";
+  const std::string vcd = "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n#5\n1!\n";
+  writeFile("cthost-in.txt", scenario);
+  writeFile("cthost-in.vcd", vcd);
+  writeFile("cthost-wave.png", vcd);   // a VCD of any name
+  writeFile("cthost-vcd.txt", "vcd cthost-in.vcd clk clk\n");
+  DeleteFileA("cthost-link.txt");
+  ASSERT_TRUE(CreateHardLinkA("cthost-link.txt", "cthost-in.txt", nullptr));
+  ASSERT_TRUE(CopyFileA("nullmodel.dll", "cthost-model.dll", FALSE));
+  const std::string model = readFile("cthost-model.dll");
+  const std::string here = currentDirectory();
+  struct Case { std::vector<std::string> arguments; std::string message; };
+  const Case cases[] = {
+      {{"cthost-in.txt", "--csv", "CTHOST-IN.TXT"},
+       "cthost: --csv CTHOST-IN.TXT: would overwrite the scenario file, cthost-in.txt; write it to another file"},
+      {{"cthost-in.txt", "--csv", here + "no-such-folder\\..\\cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "cthost-link.txt"}, "would overwrite the scenario file"},   // a hard link
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--csv", ".\\cthost-in.vcd"},
+       "cthost: --csv .\\cthost-in.vcd: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--csv", "cthost-in.vcd"},
+       "cthost: --csv cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1, cthost-in.vcd"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--panel", ".\\cthost-wave.png"},
+       "cthost: --panel .\\cthost-wave.png: would overwrite the VCD file of --vcd cthost-wave.png"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--do", "at 1ms picture cthost-wave.png"},
+       "cthost: --do 'at 1ms picture cthost-wave.png': would overwrite the VCD file of --vcd cthost-wave.png"},
+      {{"--dll", "cthost-model.dll", "--csv", "cthost-model.dll"},
+       "cthost: --csv cthost-model.dll: would overwrite the model, cthost-model.dll"},
+      {{"--csv", "cthost-out.png", "--panel", "CTHOST-OUT.png"},
+       "cthost: --panel CTHOST-OUT.png: the same file as --csv cthost-out.png writes; give each output a file of "
+       "its own"},
+      {{"--panel", "cthost-out.png", "--do", "at 0.5s picture cthost-out.png"},
+       "cthost: --do 'at 0.5s picture cthost-out.png': the same file as --panel cthost-out.png writes"},
+  };
+  for (const Case& c : cases) {
+    DeleteFileA("cthost-out.png");
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 2u) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(readFile("cthost-in.txt"), scenario) << c.message;
+    EXPECT_EQ(readFile("cthost-in.vcd"), vcd) << c.message;
+    EXPECT_EQ(readFile("cthost-wave.png"), vcd) << c.message;
+    EXPECT_EQ(readFile("cthost-model.dll"), model) << c.message;
+    EXPECT_FALSE(exists("cthost-out.png")) << c.message;
+  }
+  DeleteFileA("cthost-link.txt");
+  DeleteFileA("cthost-model.dll");
+}
+
+// Files named in a scenario file are in its directory, a VCD and a picture
+// alike; files named on the command line are in the current directory, a
+// command-line statement's too.
+TEST(Cthost, FilesAreWhereTheirNamesSay) {
+  const std::string vcd =
+      "$timescale 1ms $end $var wire 1 ! en $end $enddefinitions $end\n#0\n$dumpvars 1! $end\n#700\n0!\n";
+  CreateDirectoryA("cthost-paths", nullptr);
+  writeFile("cthost-paths\\run.txt", "mode count\nclock 1kHz\nvcd wave.vcd ce en\nat 0.5s picture shot.png\n");
+  writeFile("cthost-paths\\wave.vcd", vcd);
+  writeFile("cthost-paths\\count.txt", "mode count\nclock 1kHz\n");
+  writeFile("cthost-top.vcd", vcd);
+  writeFile("cthost-paths\\gone.txt", "vcd gone.vcd ce en\n");
+  for (const char* picture : {"cthost-paths\\shot.png", "shot.png", "cthost-do.png", "cthost-paths\\cthost-do.png"})
+    DeleteFileA(picture);
+
+  expectRows({"a scenario's VCD and picture in its directory",
+              {"cthost-paths\\run.txt", "--do", "at 0.6s picture cthost-do.png"},
+              {"0.49,3,491,00000491", "0.7,3,700,00000700"}});
+  EXPECT_TRUE(exists("cthost-paths\\shot.png"));
+  EXPECT_FALSE(exists("shot.png"));
+  EXPECT_TRUE(exists("cthost-do.png"));
+  EXPECT_FALSE(exists("cthost-paths\\cthost-do.png"));
+
+  expectRows({"a command-line statement's VCD in the current directory",
+              {"cthost-paths\\count.txt", "--do", "vcd cthost-top.vcd ce en"},
+              {"0.49,3,491,00000491", "0.7,3,700,00000700"}});
+
+  // The VCD that cannot be read is named by the full path tried.
+  Result gone = cthost({"cthost-paths\\gone.txt"});
+  EXPECT_EQ(gone.status, 2u);
+  EXPECT_EQ(gone.err.find("cthost: " + currentDirectory() + "cthost-paths\\gone.vcd: cannot read: "), 0u)
+      << gone.err;
+}
+
 TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
   writeFile("cthost-unknown.txt", "mode count\nclok 1kHz\n");
   writeFile("cthost-time.txt", "clock 1kHz\nframe 10xs\n");
   writeFile("cthost-order.txt", "at 2s ce low\nat 1s ce high\n");
+  writeFile("cthost-twice.txt", "mode count\nclock 1kHz\nmode secs\n");
+  writeFile("cthost-control.txt", "mode \x1b[31mred\n");
   writeFile("cthost-order.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
                                 "#0\n0!\n#20\n1!\n#10\n0!\n");
   // A fault at the end of a VCD is found before a run that ends long before it.
   std::string late = "$timescale 1us $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n";
   for (int t = 1; t <= 20000; ++t) late += "#" + std::to_string(t * 500) + (t % 2 ? "\n1!\n" : "\n0!\n");
   writeFile("cthost-late.vcd", late + "#10000001\n1?\n");
-  struct Case { std::vector<std::string> arguments; const char* message; };
+  struct Case { std::vector<std::string> arguments; std::string message; };
   const Case cases[] = {
       {{"cthost-unknown.txt"}, "cthost: cthost-unknown.txt:2:1: unknown directive 'clok'"},
       {{"cthost-time.txt"}, "cthost: cthost-time.txt:2:7: malformed time '10xs'"},
       {{"cthost-order.txt"}, "cthost: cthost-order.txt:2:4: time 1s comes before 2s"},
-      {{"cthost-missing.txt"}, "cthost: cthost-missing.txt: cannot read: "},
+      // A file that cannot be read is named by the full path tried.
+      {{"cthost-missing.txt"}, "cthost: " + currentDirectory() + "cthost-missing.txt: cannot read: "},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clock"},
        "counter.vcd: no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.en, tb.rst, tb.dut.clk)"},
       {{"--vcd", "cthost-order.vcd", "--clk", "clk"}, "cthost: cthost-order.vcd:6:1: time stamp #10 goes back from #20"},
-      {{"--vcd", "cthost-missing.vcd", "--clk", "clk"}, "cthost: cthost-missing.vcd: cannot read: "},
+      {{"--vcd", "cthost-missing.vcd", "--clk", "clk"},
+       "cthost: " + currentDirectory() + "cthost-missing.vcd: cannot read: "},
       {{"--vcd", "cthost-late.vcd", "--clk", "clk", "--until", "1ms"},
        "cthost: cthost-late.vcd:40005:1: a value for the undeclared signal code '?'"},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
-       "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz:1"},
+       "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz"},
       {{"--clk", "clk"}, "cthost: --clk, --ce, --rst: name VCD signals; give the VCD with --vcd FILE"},
       {{"--frame", "1x"}, "cthost: --frame 1x: malformed time '1x'"},
       {{"--mode", "abc"}, "cthost: --mode abc: expected a number or a mode"},
       {{"--do", "at 1s ce lo"}, "cthost: --do 'at 1s ce lo':1:10: expected a level"},
-      {{"--frame", "1ps", "--until", "1s"}, "frame interval: the run of 1000000000000 frames is too long"},
+      {{"--do", "clock 1mhz"},
+       "cthost: --do 'clock 1mhz':1:7: '1mhz' is ambiguous: write 1MHz (megahertz) or 1mHz (millihertz)"},
+      {{"--do", "at 10 ms ce low"},
+       "cthost: --do 'at 10 ms ce low':1:6: remove the space between the number and its unit (write 10ms)"},
+      {{"--mode", "4"}, "cthost: --mode 4: a mode is 0 to 3 (0 secs, 1 hms, 2 frequency, 3 count), not '4'"},
+      {{"--mode", "99999999999999999999"}, "cthost: --mode 99999999999999999999: a mode is 0 to 3"},
+      {{"cthost-twice.txt"}, "cthost: cthost-twice.txt:3:1: a second mode; the first is at cthost-twice.txt:1"},
+      {{examples + "frequency.txt", "--mode", "hms", "--mode", "count"},
+       "cthost: --mode count: a second mode; the first is at --mode hms"},
+      {{"--until", "1s", "--do", "until 2s"}, "cthost: --do 'until 2s':1:1: a second until; the first is at --until 1s"},
+      {{"cthost-control.txt"},
+       "cthost: cthost-control.txt:1:6: expected a number or a mode (secs, hms, frequency, count), not '\\x1B[31mred'"},
+      {{"--frame", "1ps", "--until", "1s"},
+       "cthost: --frame 1ps: the run of 1s makes 1000000000000 frames of 0.000000000001s (at most 10000000): "
+       "give a frame of at least 0.0000001s, or a shorter run"},
+      {{"--until", "2000000s"},
+       "cthost: default frame: the run of 2000000s makes 20000000 frames of 0.1s (at most 10000000): "
+       "give a frame of at least 0.2s (frame TIME or --frame TIME), or a shorter run"},
+      {{"--panel", "out.txt"}, "cthost: --panel out.txt: a picture is written as PNG: its name must end in .png"},
+      {{"--do", "at 0.5s picture out.txt"},
+       "cthost: --do 'at 0.5s picture out.txt':1:17: a picture is written as PNG: its name must end in .png"},
       {{"--bogus"}, "cthost: --bogus: unknown option"},
       {{"--until"}, "cthost: --until: needs a value"},
       {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
-      {{"--csv", "no-such-directory\\x.csv"}, "cthost: no-such-directory\\x.csv: cannot create the CSV file"},
+      {{"--csv", "no-such-directory\\x.csv"},
+       "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -307,6 +478,8 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_EQ(help.status, 0u);
   EXPECT_EQ(help.out.find("usage: cthost [SCENARIO] [options]"), 0u);
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
+  EXPECT_NE(help.out.find("A bare number is seconds or hertz"), std::string::npos);
+  EXPECT_NE(help.out.find("may override each of them once"), std::string::npos);
   // Both versions are the project's: cthost's own and the one in the version
   // resource of the DLL that a run would load, with its path.
   const std::string project = CTIMER_VERSION;
@@ -326,7 +499,7 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   Result press = cthost({"--dll", "nullmodel.dll", "--do", "at 0.5s press mode", "-q"});
   EXPECT_EQ(press.status, 1u) << press.err;
   EXPECT_NE(press.out.find("summary: frames 10,"), std::string::npos) << press.out;
-  EXPECT_NE(press.err.find("--do 'at 0.5s press mode':1: cannot press mode: the model made no panel"),
+  EXPECT_NE(press.err.find("--do 'at 0.5s press mode': cannot press mode: the model made no panel"),
             std::string::npos)
       << press.err;
 }
@@ -547,7 +720,7 @@ bool interruptCthost(const std::string& marker) {
   std::string sent = marker + ".sent";
   DeleteFileA(sent.c_str());
   std::string script = "for d in /proc/[0-9]*; do test ${d#/proc/} = $$ && continue; "
-                       "case $(tr '\\0' ' ' < $d/cmdline 2>/dev/null) in *cthost.exe*" +
+                       "case $( (tr '\\0' ' ' < $d/cmdline) 2>/dev/null) in *cthost.exe*" +
                        marker + "*) kill -INT ${d#/proc/} && found=1;; esac; done; echo ${found:-0} > " + sent;
   std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
   std::vector<char> line(command.begin(), command.end());
@@ -616,4 +789,11 @@ TEST(Cthost, PanelPicture) {
   unsigned width = static_cast<unsigned>(big(16)), height = static_cast<unsigned>(big(20));
   // The client area is the panel's background, normal or double size.
   EXPECT_TRUE((width == 284 && height == 160) || (width == 568 && height == 320)) << width << "x" << height;
+
+  // A picture into a folder that is not there: the run completes, the
+  // picture fails, and the message names the folder.
+  Result missing = cthost({"--mode", "secs", "--panel", "no-such-directory\\p.png", "-q"});
+  EXPECT_EQ(missing.status, 1u) << missing.err;
+  EXPECT_EQ(lines(missing.err), std::vector<std::string>{"cthost: --panel: cannot write the panel picture "
+                                                         "no-such-directory\\p.png: no such folder: no-such-directory"});
 }

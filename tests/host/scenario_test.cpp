@@ -43,9 +43,39 @@ TEST(Scenario, Settings) {
   EXPECT_EQ(s.initial[PIN_CLK], Level::LOW);
   EXPECT_EQ(s.initial[PIN_CE], Level::UNDEFINED);
   EXPECT_EQ(s.initial[PIN_RST], Level::HIGH);
-  s = read("mode -5\nmode 7", error, ok);   // the last one stands; any number is kept
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(s.properties["MODE"], "7");
+  s = read("mode +03\ngatepol -0\nrstedge 1", error, ok);   // stored as the number's decimal text
+  ASSERT_TRUE(ok) << error.text();
+  EXPECT_EQ(s.properties["MODE"], "3");
+  EXPECT_EQ(s.properties["GATEPOL"], "0");
+  EXPECT_EQ(s.properties["RSTEDGE"], "1");
+}
+
+// A once-only statement comes once among the file's statements and once
+// among the command line's, which are read after them and override them.
+TEST(Scenario, CommandLineOverridesOnce) {
+  InputError error;
+  Scenario s;
+  ASSERT_TRUE(readScenarioText("mode count\nuntil 2s\nclock 1kHz\ninitial ce low\n", "test.txt", s, error))
+      << error.text();
+  s.fromCommandLine = true;
+  struct Option { const char* option; const char* statement; };
+  const Option options[] = {{"--mode secs", "mode secs"},
+                            {"--until 3s", "until 3s"},
+                            {"--clock 2kHz", "clock 2kHz"},
+                            {"--do 'initial ce high'", "initial ce high"}};
+  for (const Option& o : options)
+    ASSERT_TRUE(readStatement(o.statement, o.option, 1, s, error)) << o.option << ": " << error.text();
+  EXPECT_EQ(s.properties["MODE"], "0");
+  EXPECT_EQ(s.until, 3 * SEC);
+  EXPECT_DOUBLE_EQ(s.clock.periodPs, 5e8);
+  EXPECT_EQ(s.clock.where, "--clock 2kHz");   // a command-line statement is named by its option
+  EXPECT_EQ(s.driver[PIN_CLK], "--clock 2kHz");
+  EXPECT_EQ(s.initial[PIN_CE], Level::HIGH);
+
+  EXPECT_FALSE(readStatement("mode hms", "--mode hms", 1, s, error));
+  EXPECT_EQ(error.text(), "--mode hms:1:1: a second mode; the first is at --mode secs");
+  EXPECT_FALSE(readStatement("clock 3kHz", "--do 'clock 3kHz'", 1, s, error));
+  EXPECT_EQ(error.message, "a second clock; the first is at --clock 2kHz");
 }
 
 TEST(Scenario, Clocks) {
@@ -78,7 +108,8 @@ TEST(Scenario, TimedStatements) {
                     "at 1s ce pulse low 500ms\n"
                     "at 1.2s clk x\n"
                     "at 2s press mode\n"
-                    "at 2s picture \"panel at 2s.png\"\n",
+                    "at 2s picture \"panel at 2s.png\"\n"
+                    "at 3s picture END.PNG\n",   // the .png in any case
                     error, ok);
   ASSERT_TRUE(ok) << error.text();
   struct Change { int64_t time; int pin; Level level; };
@@ -94,29 +125,50 @@ TEST(Scenario, TimedStatements) {
     EXPECT_EQ(s.changes[i].pin, expected[i].pin) << i;
     EXPECT_EQ(s.changes[i].level, expected[i].level) << i;
   }
-  ASSERT_EQ(s.actions.size(), 2u);
+  ASSERT_EQ(s.actions.size(), 3u);
   EXPECT_EQ(s.actions[0].kind, EventKind::PRESS);
   EXPECT_EQ(s.actions[0].button, ControlId::MODE_BUTTON);
   EXPECT_EQ(s.actions[0].where, "test.txt:5");
   EXPECT_EQ(s.actions[1].kind, EventKind::PICTURE);
   EXPECT_EQ(s.actions[1].file, "panel at 2s.png");
+  EXPECT_EQ(s.actions[2].file, "END.PNG");
   EXPECT_EQ(s.driver[PIN_CE], "test.txt:1");
   EXPECT_EQ(s.driver[PIN_RST], "test.txt:2");
 }
 
 TEST(Scenario, VcdStatement) {
   Scenario s;
-  s.directory = "examples/";
   InputError error;
   ASSERT_TRUE(readScenarioText("vcd wave.vcd clk tb.clk rst \"tb.reset n\"", "t.txt", s, error))
       << error.text();
-  EXPECT_EQ(s.vcd.file, "examples/wave.vcd");
   EXPECT_EQ(s.vcd.signals[PIN_CLK], "tb.clk");
   EXPECT_EQ(s.vcd.signals[PIN_CE], "");
   EXPECT_EQ(s.vcd.signals[PIN_RST], "tb.reset n");
-  Scenario absolute;
-  ASSERT_TRUE(readScenarioText("vcd /data/w.vcd ce en", "t.txt", absolute, error));
-  EXPECT_EQ(absolute.vcd.file, "/data/w.vcd");
+}
+
+// A file a scenario names, a VCD or a picture, is in the scenario's
+// directory unless its name is absolute.
+TEST(Scenario, FilesInTheScenariosDirectory) {
+  struct Case { const char* written; const char* directory; };
+  const Case cases[] = {
+      {"", "examples/"},
+      {"sub\\", "examples/sub\\"},
+      {"/data/", "/data/"},
+      {"\\\\server\\", "\\\\server\\"},
+      {"C:\\", "C:\\"},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    s.directory = "examples/";
+    InputError error;
+    std::string written = c.written, directory = c.directory;
+    ASSERT_TRUE(readScenarioText("vcd " + written + "w.vcd ce en\nat 1s picture " + written + "w.png", "t.txt", s,
+                                 error))
+        << error.text();
+    EXPECT_EQ(s.vcd.file, directory + "w.vcd") << c.written;
+    ASSERT_EQ(s.actions.size(), 1u);
+    EXPECT_EQ(s.actions[0].file, directory + "w.png") << c.written;
+  }
 }
 
 TEST(Scenario, Faults) {
@@ -128,6 +180,32 @@ TEST(Scenario, Faults) {
       {"frame 0", 1, 8, "at least 1ps"},
       {"mode fast", 1, 6, "expected a number or a mode (secs, hms, frequency, count), not 'fast'"},
       {"mode 2x", 1, 7, "unexpected 'x'"},
+      {"mode 4", 1, 6, "a mode is 0 to 3 (0 secs, 1 hms, 2 frequency, 3 count), not '4'"},
+      {"mode -1", 1, 6, "a mode is 0 to 3"},
+      {"mode 4294967296", 1, 6, "not '4294967296'"},   // would wrap to 0 in 32 bits
+      {"mode 99999999999999999999", 1, 6, "not '99999999999999999999'"},
+      {"gatepol 2", 1, 9, "a gate polarity is 0 or 1 (0 positive, 1 negative), not '2'"},
+      {"rstedge -1", 1, 9, "a reset edge is 0 or 1 (0 rising, 1 falling), not '-1'"},
+      {"mode \x1b[1m", 1, 6, "not '\\x1B[1m'"},   // a control byte shown escaped
+      // Once-only statements: a second one names the first.
+      {"mode 1\nmode 2", 2, 1, "a second mode; the first is at test.txt:1"},
+      {"gatepol 1\n\n GATEPOL negative", 3, 2, "a second gatepol; the first is at test.txt:1"},
+      {"rstedge 0\nrstedge 0", 2, 1, "a second rstedge; the first is at test.txt:1"},
+      {"until 1s\nuntil 2s", 2, 1, "a second until; the first is at test.txt:1"},
+      {"frame 1s\nframe 2s", 2, 1, "a second frame; the first is at test.txt:1"},
+      {"initial ce low\ninitial rst low\ninitial ce high", 3, 1,
+       "a second initial ce; the first is at test.txt:1"},
+      {"vcd a.vcd clk c\nvcd b.vcd ce e", 2, 1, "a second vcd; the first is at test.txt:1"},
+      // A unit parted from its number: the fault is at the white space.
+      {"at 10 ms ce low", 1, 6, "remove the space between the number and its unit (write 10ms)"},
+      {"clock 1 kHz", 1, 8, "(write 1kHz)"},
+      {"clock period 1 ms", 1, 15, "(write 1ms)"},
+      {"clock 1kHz duty 25 %", 1, 19, "(write 25%)"},
+      {"until 5\ts", 1, 8, "(write 5s)"},
+      {"at 1s rst pulse 5 us", 1, 18, "(write 5us)"},
+      {"clock 1mhz", 1, 7, "'1mhz' is ambiguous: write 1MHz (megahertz) or 1mHz (millihertz)"},
+      {"at 1s picture out.txt", 1, 15, "a picture is written as PNG: its name must end in .png"},
+      {"at 1s picture \"panel.png.bmp\"", 1, 15, "must end in .png"},
       {"gatepol", 1, 8, "expected a number or a gate polarity"},
       {"clock", 1, 6, "expected a frequency"},
       {"clock 1kHz\n  clock 2kHz", 2, 3, "a second clock; the first is at test.txt:1"},
@@ -156,7 +234,8 @@ TEST(Scenario, Faults) {
       {"vcd w.vcd", 1, 10, "maps no signal"},
       {"vcd w.vcd clk a clk b", 1, 17, "a second signal for CLK"},
       {"at 1s ce low # \"quoted # is no comment\"\nat 2s ce \"low # x\"", 2, 10, "expected a level"},
-      {"at 1s ce low\x01", 1, 13, "unexpected"},
+      {"at 1s ce low\x01", 1, 13, "unexpected '\\x01'"},
+      {"at 1s \x7f\x02 ce", 1, 7, "not '\\x7F\\x02'"},
   };
   for (const Case& c : cases) {
     InputError error;

@@ -29,6 +29,17 @@ TEST(TimeText, Times) {
       {"-1s", 0, 0, 0, "a time cannot be negative"},
       {"1e999s", 0, 0, 0, "time '1e999s' is out of range"},
       {"10000000s", 0, 0, 0, "is out of range"},
+      {"1\x01s", 0, 0, 0, "malformed time '1\\x01s'"},   // a control byte shown escaped
+      // A unit parted from its number: the fault is at the white space.
+      {"10 ms", 0, 0, 2, "remove the space between the number and its unit (write 10ms)"},
+      {"10\tus rest", 0, 0, 2, "(write 10us)"},
+      {"2.5 s", 0, 0, 3, "(write 2.5s)"},
+      {"10m s", 0, 0, 3, "(write 10ms)"},
+      {"4k7 s", 0, 0, 3, "(write 4k7s)"},
+      {"1 m", 0, 0, 1, "(write 1m)"},
+      {"10 ce", 1, 10000000000000LL, 2, ""},     // a bare number is seconds
+      {"10s s", 1, 10000000000000LL, 3, ""},     // no unit of its own: for the caller
+      {"1 press", 1, 1000000000000LL, 1, ""},
   };
   for (const Case& c : cases) {
     const char* p = c.text;
@@ -44,8 +55,16 @@ TEST(TimeText, Times) {
 TEST(TimeText, FrequenciesAndPercentages) {
   struct Case { const char* text; int result; double value; const char* why; };
   const Case frequencies[] = {
-      {"1kHz", 1, 1000, ""},   {"2.5MHz", 1, 2.5e6, ""}, {"10mhz", 1, 0.01, ""},
+      {"1kHz", 1, 1000, ""},   {"2.5MHz", 1, 2.5e6, ""}, {"10mHz", 1, 0.01, ""},
       {"4k7", 1, 4700, ""},    {"50HZ", 1, 50, ""},      {"1000", 1, 1000, ""},
+      {"1khz", 1, 1000, ""},   {"1KHz", 1, 1000, ""},    {"1Mhz", 1, 1e6, ""},
+      {"1MHZ", 1, 1e6, ""},    {"1m", 1, 0.001, ""},
+      // A lower-case m before hz in another case than "Hz" may mean mega.
+      {"1mhz", 0, 0, "'1mhz' is ambiguous: write 1MHz (megahertz) or 1mHz (millihertz)"},
+      {"2.5mHZ", 0, 0, "write 2.5MHz (megahertz) or 2.5mHz (millihertz)"},
+      {"1 kHz", 0, 0, "remove the space between the number and its unit (write 1kHz)"},
+      {"1 Hz", 0, 0, "(write 1Hz)"},
+      {"50 duty", 1, 50, ""},
       {"1kH", 0, 0, "malformed frequency '1kH'"},       {"0Hz", 0, 0, "must be above 0"},
       {"1THz", 0, 0, "at most 500GHz"},                  {"fast", 0, 0, "expected a frequency"},
       {"2e-7Hz", 1, 2e-7, ""},                           // a period of 5000000 s
@@ -64,6 +83,7 @@ TEST(TimeText, FrequenciesAndPercentages) {
       {"25%", 1, 0.25, ""}, {"50", 1, 0.5, ""}, {"12.5%", 1, 0.125, ""},
       {"100%", 0, 0, "between 0% and 100%"}, {"0%", 0, 0, "between"}, {"25%%", 0, 0, "malformed"},
       {"1e-322%", 0, 0, "between 0% and 100%"},   // above 0, but its fraction is not
+      {"25 %", 0, 0, "remove the space between the number and its unit (write 25%)"},
   };
   for (const Case& c : percentages) {
     const char* p = c.text;
