@@ -10,8 +10,12 @@
 #   is 1024x768 unless CTIMER_DESKTOP gives another (for example 1920x1080); each
 #   size is its own named desktop.
 # - Without a DISPLAY, one Xvfb server is started for the build tree and left
-#   running for later runs (scripts/test.sh stops it).
+#   running for later runs (scripts/test.sh stops it, scripts/run.sh the one
+#   its runs started).
 # - Runs are serialised with a lock: two Wine runs in one prefix can hang each other.
+#   No Wine process holds it: the Wine server stays a few seconds after a run
+#   (for the next run to use), and the next run must not wait for it to end.
+#   scripts/run.sh and scripts/test.sh stop the server at their end.
 # - The exit status is the program's.
 set -u
 [ $# -ge 1 ] || { echo "usage: wine-run.sh BUILD_DIR [PROGRAM [ARGS...]]" >&2; exit 2; }
@@ -47,26 +51,26 @@ start_xvfb() {
 
 if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
   rm -rf "$WINEPREFIX"
-  wineboot -i >"$build/wineboot.log" 2>&1
-  wineserver -w
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-  wineserver -w
+  wineboot -i >"$build/wineboot.log" 2>&1 9>&-
+  wineserver -w 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
+  wineserver -w 9>&-
   touch "$WINEPREFIX/.ctimer-ready"
 fi
 [ $# -gt 0 ] || exit 0
 
 if [ -n "${CTIMER_DESKTOP:-}" ]; then
   name="D$CTIMER_DESKTOP"
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$name" /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$CTIMER_DESKTOP" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$name" /f >/dev/null 2>&1 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$CTIMER_DESKTOP" /f >/dev/null 2>&1 9>&-
 fi
 
-wine "$@"
+wine "$@" 9>&-
 status=$?
 
 if [ -n "${CTIMER_DESKTOP:-}" ]; then
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wineserver -w
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
+  wineserver -w 9>&-
 fi
 exit $status

@@ -2,6 +2,7 @@
 // options, runs the model and prints what it shows. Exit status: 0 for a
 // completed run, 1 when it completed but an action failed (a press or a
 // picture) or the model could not be run, 2 for bad input.
+#include "filepaths.h"
 #include "modelfacts.h"
 #include "modellibrary.h"
 #include "options.h"
@@ -86,7 +87,7 @@ int printVersions(const Options& options) {
 }
 
 int runPlan(const RunPlan& plan) {
-  Report report(stdout, plan.quiet);
+  Report report(stdout, plan.quiet, plan.rows);
   InputError error;
   if (!plan.csv.empty() && !report.openCsv(plan.csv, error)) return badInput(error.text());
   for (const std::string& warning : plan.warnings) std::fprintf(stderr, "cthost: warning: %s\n", warning.c_str());
@@ -111,10 +112,16 @@ int runPlan(const RunPlan& plan) {
   char simulated[32];
   double rate = f.wallSeconds > 0 ? static_cast<double>(events) / f.wallSeconds : 0;
   std::printf("summary: frames %llu, events %llu (pin %llu, call-back %llu), simulated %ss, "
-              "wall %.3fs, %.3g events/s\n",
+              "wall %.3fs, %.3g events/s",
               static_cast<unsigned long long>(f.frames), static_cast<unsigned long long>(events),
               static_cast<unsigned long long>(f.pinEvents), static_cast<unsigned long long>(f.callbacks),
               formatSeconds(f.simulated, 0, simulated), f.wallSeconds, rate);
+  // Call-backs the kernel would not deliver (kernel.h), only when there are.
+  if (f.droppedCallbacks)
+    std::printf(", %llu call-back%s dropped (asked for a time before the current one or past the end of "
+                "time)",
+                static_cast<unsigned long long>(f.droppedCallbacks), f.droppedCallbacks == 1 ? "" : "s");
+  std::printf("\n");
   std::fflush(stdout);
 
   int status = 0;
@@ -127,7 +134,9 @@ int runPlan(const RunPlan& plan) {
     status = 1;
   }
   if (const InputError* fault = session.vcdFault()) {
-    std::fprintf(stderr, "cthost: %s\n", fault->text().c_str());
+    InputError named = *fault;
+    nameFullPathOfUnreadable(plan.vcdFile, named);
+    std::fprintf(stderr, "cthost: %s\n", named.text().c_str());
     status = 2;
   }
   return status;

@@ -8,8 +8,9 @@ const int PIN_EVENT_WORD = 0;
 }  // namespace
 
 Kernel::Kernel()
-    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), observer_(nullptr), now_(0), touched_{}, touchedCount_(0),
-      pinEvents_(0), callbacks_(0) {}
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), observer_(nullptr), now_(0), settlePending_(false), touched_{},
+      touchedCount_(0),
+      pinEvents_(0), callbacks_(0), droppedCallbacks_(0) {}
 
 void Kernel::addSource(PinSource* source) {
   int64_t first = source->first();
@@ -35,11 +36,23 @@ void Kernel::currentTime(int64_t* time, int) {
 
 void Kernel::scheduleCallback(int64_t time, IDSIMMODEL* model, int id) {
   if (!model) return;
-  queue_.push(time < now_ ? now_ : time, EventKind::CALL_BACK, id, model);
+  if (time < now_ || time == TIME_NEVER) {
+    ++droppedCallbacks_;
+    return;
+  }
+  queue_.push(time, EventKind::CALL_BACK, id, model);
 }
+
 
 bool Kernel::run(int64_t end, uint64_t budget) {
   for (; budget; --budget) {
+    if (settlePending_ &&
+        (queue_.empty() || queue_.top().time != now_ || queue_.top().kind != EventKind::CALL_BACK)) {
+      settlePending_ = false;
+      ++pinEvents_;
+      if (model_) model_->evaluate(now_, PIN_EVENT_WORD);
+      continue;
+    }
     int64_t queued = TIME_NEVER;
     bool pinsFirst = true;
     if (!queue_.empty()) {

@@ -10,8 +10,17 @@
 //      and showData), then panel pictures; each kind in the order posted.
 // So an edge at a whole second belongs to the frequency window that starts
 // there, and a frame shows the state after everything else at its time.
-// A call-back asked for during an event at the same time or earlier is
-// delivered next, at the current time (time never goes back).
+// A call-back asked for at the current time, during an event of that time,
+// is delivered next, at that time. Time never goes back: a call-back asked
+// for a time before the current one, or at or past TIME_NEVER (beyond the
+// end of the time range, as a time that wrapped past it), is never delivered;
+// it is dropped and counted (droppedCallbacks).
+//
+// Start: once the model is attached, the host settles it: one evaluate at
+// time 0 with the pins' initial levels and no edge flags, as a simulator
+// settles its initial state, so that a gate shut from the start is shut from
+// the start. It comes after the call-backs of time 0 and before the pin
+// changes of time 0, which make an evaluate of their own.
 //
 // Pin changes: when a pin is driven several times at one time, the last
 // level stands, and its edge is judged from the level before that time to
@@ -83,6 +92,11 @@ public:
     p.level = level;
   }
 
+  // Asks for one evaluate at the current time with the pins' levels as they
+  // are and no edge flags, after the call-backs due then and before the pin
+  // changes; run makes it, counted as a pin event. For the start of a run.
+  void settle() { settlePending_ = true; }
+
   // Runs the events due at or before end, at most budget of them. Returns
   // true when none is left at or before end; the time is then end (never
   // less than it was).
@@ -91,6 +105,9 @@ public:
   int64_t now() const { return now_; }
   uint64_t pinEvents() const { return pinEvents_; }     // evaluate calls
   uint64_t callbacks() const { return callbacks_; }     // timerEvent calls
+  // Call-backs asked for a time before the current one or past the end of
+  // time, never delivered.
+  uint64_t droppedCallbacks() const { return droppedCallbacks_; }
   // The next event's time, TIME_NEVER when there is none.
   int64_t nextTime() const {
     int64_t queued = queue_.empty() ? TIME_NEVER : queue_.top().time;
@@ -116,9 +133,10 @@ private:
   HostEvents* host_;
   RunObserver* observer_;
   int64_t now_;
+  bool settlePending_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;
-  uint64_t pinEvents_, callbacks_;
+  uint64_t pinEvents_, callbacks_, droppedCallbacks_;
 };
 
 #endif

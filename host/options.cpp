@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "modelfacts.h"
+
 #include <cstddef>
 
 namespace {
@@ -11,7 +13,14 @@ enum class Sets {
   signal,          // the VCD signal of a pin, to the value (never empty)
   statement,       // one scenario statement: the keyword, then the value
   anyStatement,    // one scenario statement: the value itself
-  windowSize,      // Options::windowSize, from the value's name
+  choice,          // an int of Options, to the value of the name given
+};
+
+// The names of a choice and the value each stands for, ending with a null
+// name; and what a wrong name is told ("the window size is auto, x1 or x2").
+struct Choice {
+  const char* name;
+  int value;
 };
 
 struct Target {
@@ -20,16 +29,29 @@ struct Target {
   std::string Options::*text;
   int pin;
   const char* keyword;
+  int Options::*number;
+  const Choice* choices;
 };
 
-constexpr Target flag(bool Options::*field) { return {Sets::flag, field, nullptr, 0, nullptr}; }
-constexpr Target text(std::string Options::*field) { return {Sets::text, nullptr, field, 0, nullptr}; }
-constexpr Target signal(int pin) { return {Sets::signal, nullptr, nullptr, pin, nullptr}; }
-constexpr Target statement(const char* keyword) {
-  return {Sets::statement, nullptr, nullptr, 0, keyword};
+constexpr Target flag(bool Options::*field) { return {Sets::flag, field, nullptr, 0, nullptr, nullptr, nullptr}; }
+constexpr Target text(std::string Options::*field) {
+  return {Sets::text, nullptr, field, 0, nullptr, nullptr, nullptr};
 }
-constexpr Target anyStatement() { return {Sets::anyStatement, nullptr, nullptr, 0, nullptr}; }
-constexpr Target windowSize() { return {Sets::windowSize, nullptr, nullptr, 0, nullptr}; }
+constexpr Target signal(int pin) { return {Sets::signal, nullptr, nullptr, pin, nullptr, nullptr, nullptr}; }
+constexpr Target statement(const char* keyword) {
+  return {Sets::statement, nullptr, nullptr, 0, keyword, nullptr, nullptr};
+}
+constexpr Target anyStatement() { return {Sets::anyStatement, nullptr, nullptr, 0, nullptr, nullptr, nullptr}; }
+// what: the wrong-name message's subject ("the window size").
+constexpr Target choice(int Options::*field, const Choice* choices, const char* what) {
+  return {Sets::choice, nullptr, nullptr, 0, what, field, choices};
+}
+
+// The values of --window-size and of --rows.
+constexpr Choice windowSizes[] = {
+    {"auto", SizeChoice::AUTO}, {"x1", SizeChoice::X1}, {"x2", SizeChoice::X2}, {nullptr, 0}};
+constexpr Choice rowChoices[] = {
+    {"frames", Rows::FRAMES}, {"events", Rows::EVENTS}, {"all", Rows::ALL}, {nullptr, 0}};
 
 // One option: the parser accepts exactly these names, and --help lists
 // exactly these rows, in this order.
@@ -75,19 +97,19 @@ constexpr OptionRow optionTable[] = {
      "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
      "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
      "not copied into it: load both in the viewer"},
-    {"--window-size", {}, "SIZE", windowSize(),
+    {"--rows", {}, "WHAT", choice(&Options::rows, rowChoices, "the choice of rows"),
+     "frames (the default), events (a row for each reset and each gate close, "
+     "with the reading just before it) or all (both)"},
+    {"--window-size", {}, "SIZE", choice(&Options::windowSize, windowSizes, "the window size"),
      "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
-     "the model loads"},
+     "the model loads; later runs keep it"},
     {"--live", {}, nullptr, flag(&Options::live),
-     "show the panel and run at wall-clock pace; its buttons work"},
+     "show the panel and run at wall-clock pace, until the panel is closed (below)"},
     {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
     {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
     {"--version", {}, nullptr, flag(&Options::version),
      "print the versions of cthost and of the model DLL"},
 };
-
-// The values of --window-size, by Options::windowSize.
-const char* const windowSizes[] = {"auto", "x1", "x2"};
 
 // --help around the table of options.
 const char helpBefore[] =
@@ -111,7 +133,7 @@ const char helpAfter[] =
     "  mode N|secs|hms|frequency|count   gatepol N|positive|negative\n"
     "  rstedge N|rising|falling          until TIME          frame TIME\n"
     "  clock FREQ|period TIME [duty PCT] [start TIME] [stop TIME]\n"
-    "  initial PIN LEVEL                 level from the start (no event)\n"
+    "  initial PIN LEVEL                 level from the start (no edge)\n"
     "  vcd FILE [clk SIGNAL] [ce SIGNAL] [rst SIGNAL]\n"
     "  at TIME PIN LEVEL                 a level change\n"
     "  at TIME PIN pulse [high|low] [WIDTH]   there and back (WIDTH 1us)\n"
@@ -121,6 +143,30 @@ const char helpAfter[] =
     "CLK low, CE high, RST low. 'at' statements go in time order within a file.\n"
     "mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN come once in a\n"
     "file; options are read after it and may override each of them once.\n"
+    "Files named in a scenario are found from its directory, files named on the\n"
+    "command line (--do statements too) from the current one.\n"
+    "\n"
+    "Start: once attached, the model is evaluated at time 0 with the initial levels\n"
+    "(of the scenario or the VCD) and no edges, after its call-backs of time 0 and\n"
+    "before the changes at time 0; so a gate shut from the start is shut from 0.\n"
+    "\n"
+    "Event rows (--rows events or all): a reset row for each reset edge of RST\n"
+    "(rising for RSTEDGE 0, falling for 1) and each press of the reset or mode\n"
+    "button; a gate-close row when CE shuts an open gate (low for GATEPOL 0,\n"
+    "high for 1) or a press of the gatepol button shuts it. Each shows the\n"
+    "reading the instrument held just before the event, at its time; every row\n"
+    "then ends with its kind, frame, reset or gate-close (in the CSV, the column\n"
+    "row). A reset and a gate close at one event give a row each.\n"
+    "\n"
+    "Live (--live): simulated time follows the wall clock, also while the\n"
+    "panel's context menu or a message box is open, and the buttons act at\n"
+    "once. Esc on the panel, its close box or Ctrl-C stops the run, with the\n"
+    "summary. At the end of the run (--until, or an until statement) the panel\n"
+    "keeps its last reading until it is closed; with no run length given the\n"
+    "run goes on until stopped. Without a display the panel stays hidden.\n"
+    "The size chosen in the panel's context menu (Window size) is stored for\n"
+    "the user and kept by later runs; --window-size auto (or Auto in the menu)\n"
+    "undoes it.\n"
     "\n"
     "Order of events at one time: the model's call-backs first, then the pin\n"
     "changes (all of one time applied together, then one evaluate), then panel\n"
@@ -198,14 +244,18 @@ bool setValue(const OptionRow& option, const std::string& argument, const std::s
     case Sets::signal:
       options.signals[target.pin] = value;
       return true;
-    case Sets::windowSize:
-      for (int size = 0; size < 3; ++size)
-        if (value == windowSizes[size]) {
-          options.windowSize = size;
+    case Sets::choice: {
+      std::string names;
+      for (const Choice* c = target.choices; c->name; ++c) {
+        if (value == c->name) {
+          options.*target.number = c->value;
           return true;
         }
-      error = InputError{argument, 0, 0, "the window size is auto, x1 or x2"};
+        names += std::string(names.empty() ? "" : c[1].name ? ", " : " or ") + c->name;
+      }
+      error = InputError{argument, 0, 0, std::string(target.keyword) + " is " + names};
       return false;
+    }
     default:
       return true;
   }

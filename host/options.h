@@ -4,6 +4,7 @@
 
 #include "inputerror.h"
 #include "pinlevel.h"
+#include "report.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Options {
   std::string plot;                         // --plot FILE.svg
   std::string vcdOut;                       // --vcd-out FILE.vcd
   int windowSize = -1;                      // --window-size: 0 auto, 1 x1, 2 x2; -1 as stored
+  int rows = Rows::FRAMES;                  // --rows: the Rows bits
   bool live = false;
   bool quiet = false;
   bool help = false;
@@ -40,7 +42,7 @@ struct Options {
 // wrong) in error and returns false: "unknown option (cthost --help lists
 // them)", "needs a value" (at the end, or an empty value where a file, a
 // signal or a size is meant), "a second scenario file (the first is ...)",
-// "the window size is auto, x1 or x2".
+// "the window size is auto, x1 or x2", "the choice of rows is frames, events or all".
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error);
 
 // The text of --help: the usage, then every option readOptions accepts with

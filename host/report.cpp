@@ -4,12 +4,24 @@
 #include "outputfolder.h"
 #include "simtime.h"
 
+namespace {
+
+const char* kindName(RowKind kind) {
+  switch (kind) {
+  case RowKind::RESET: return "reset";
+  case RowKind::GATE_CLOSE: return "gate-close";
+  default: return "frame";
+  }
+}
+
+}  // namespace
+
 Report::~Report() { closeCsv(); }
 
 bool Report::openCsv(const std::string& path, InputError& error) {
   csv_ = createOutput(path, "w", "CSV file", error);
   if (!csv_) return false;
-  std::fputs("time_s,mode,reading,display\n", csv_);
+  std::fputs(reportsEvents() ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);
   return true;
 }
 
@@ -24,17 +36,23 @@ bool Report::closeCsv() {
 void Report::heading(int decimals) {
   decimals_ = decimals;
   if (quiet_) return;
-  std::fprintf(table_, "%16s  %-15s %11s  %s\n", "time (s)", "mode", "reading", "display");
+  bool kinds = reportsEvents();
+  std::fprintf(table_, kinds ? "%16s  %-15s %11s  %-16s  %s\n" : "%16s  %-15s %11s  %s%s\n", "time (s)", "mode",
+               "reading", "display", kinds ? "row" : "");
 }
 
-void Report::row(int64_t time, int mode, int reading, const char* display) {
+void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display) {
+  bool kinds = reportsEvents();
+  if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
   char seconds[32];
   if (!quiet_) {
     char modeText[32];
     const char* name = modeName(mode);
     std::snprintf(modeText, sizeof modeText, "%d %s", mode, name ? name : "?");
-    std::fprintf(table_, "%16s  %-15s %11d  %s\n", formatSeconds(time, decimals_, seconds), modeText,
-                 reading, display);
+    std::fprintf(table_, kinds ? "%16s  %-15s %11d  %-16s  %s\n" : "%16s  %-15s %11d  %s%s\n",
+                 formatSeconds(time, decimals_, seconds), modeText, reading, display, kinds ? kindName(kind) : "");
   }
-  if (csv_) std::fprintf(csv_, "%s,%d,%d,%s\n", formatSeconds(time, 0, seconds), mode, reading, display);
+  if (csv_)
+    std::fprintf(csv_, "%s,%d,%d,%s%s%s\n", formatSeconds(time, 0, seconds), mode, reading, display,
+                 kinds ? "," : "", kinds ? kindName(kind) : "");
 }

@@ -1,5 +1,10 @@
 // What a person reads of a run: a table with one row per frame on standard
 // output, the same rows as CSV when asked, and a summary line at the end.
+//
+// Asked for (--rows), the run also reports a row for each reset and each
+// close of the gate, with the reading held just before it (eventrows.h); the
+// table and the CSV then end each row with its kind: frame, reset or
+// gate-close.
 #ifndef REPORT_H
 #define REPORT_H
 
@@ -9,30 +14,46 @@
 #include <cstdio>
 #include <string>
 
+// The rows a run reports, as bits: its frames, its events, or both.
+namespace Rows {
+constexpr int FRAMES = 1;
+constexpr int EVENTS = 2;
+constexpr int ALL = FRAMES | EVENTS;
+}  // namespace Rows
+
+enum class RowKind { FRAME, RESET, GATE_CLOSE };
+
 class Report {
 public:
-  Report(std::FILE* table, bool quiet) : table_(table), quiet_(quiet), csv_(nullptr), decimals_(3) {}
+  // rows: the Rows bits of the rows to report.
+  Report(std::FILE* table, bool quiet, int rows = Rows::FRAMES)
+      : table_(table), quiet_(quiet), rows_(rows), csv_(nullptr), decimals_(3) {}
   ~Report();
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
-  // Creates the CSV file and writes its first line, time_s,mode,reading,display.
-  // On failure stores the fault in error and returns false.
+  // Creates the CSV file and writes its first line, time_s,mode,reading,display
+  // (and ",row" when events are reported). On failure stores the fault in
+  // error and returns false.
   bool openCsv(const std::string& path, InputError& error);
   // Closes the CSV file; false when it could not be written completely.
   bool closeCsv();
 
+  // Whether the rows of resets and gate closes are reported.
+  bool reportsEvents() const { return (rows_ & Rows::EVENTS) != 0; }
+
   // The table's heading; times are shown with decimals fraction digits.
   void heading(int decimals);
-  // One frame: the time, the mode (its value and its legend, "?" for a
-  // value that is no mode), the reading (intValue) and the digits as
-  // shown ("01.500000"; empty before the model has drawn them). The CSV has
-  // the exact time in seconds.
-  void row(int64_t time, int mode, int reading, const char* display);
+  // One row, when its kind is reported: the time, the mode (its value and
+  // its legend, "?" for a value that is no mode), the reading (intValue) and
+  // the digits as shown ("01.500000"; empty before the model has drawn
+  // them). The CSV has the exact time in seconds.
+  void row(RowKind kind, int64_t time, int mode, int reading, const char* display);
 
 private:
   std::FILE* table_;
   bool quiet_;
+  int rows_;
   std::FILE* csv_;
   int decimals_;
 };

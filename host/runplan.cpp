@@ -1,5 +1,7 @@
 #include "runplan.h"
 
+#include "filepaths.h"
+#include "modellibrary.h"
 #include "scenarioreader.h"
 #include "vcdreader.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
   scenario.fromCommandLine = true;
+  // Files named on the command line are where the user stands, not in the
+  // scenario's directory.
+  scenario.directory.clear();
   for (const OptionStatement& s : options.statements) {
     // Each option is a scenario of its own line: time order is asked within
     // a file only, and the changes are sorted anyway.
@@ -66,12 +71,17 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
   // Checked whole now, so that no fault of the file shows only during the
   // run; its changes are played from the file as the run reaches them.
   std::shared_ptr<VcdReader> reader = std::make_shared<VcdReader>();
-  if (!reader->openFile(vcd.file, vcd.signals, error)) return false;
+  if (!reader->openFile(vcd.file, vcd.signals, error)) {
+    nameFullPathOfUnreadable(vcd.file, error);
+    return false;
+  }
   const VcdDump& dump = reader->dump();
   for (int pin = 0; pin < PIN_COUNT; ++pin)
     if (dump.mapped[pin]) plan.initial[pin] = dump.initial[pin];
   if (plan.until < dump.end) plan.until = dump.end;
   plan.vcd = reader;
+  plan.vcdFile = vcd.file;
+  plan.vcdWhere = vcd.where;
   plan.source += (plan.source.empty() ? "VCD " : ", VCD ") + vcd.file;
   return true;
 }
@@ -96,6 +106,43 @@ bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError&
   return false;
 }
 
+// A file the run reads or writes, and what names it in messages.
+struct RunFile {
+  std::string path;
+  std::string what;   // an input: "the scenario file"; an output: the option or statement
+};
+
+// No output may be an input or another output, however its name is written:
+// each is checked before anything is written.
+bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
+  std::vector<RunFile> inputs, outputs;
+  if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
+  if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
+  inputs.push_back({plan.dll.empty() ? defaultModelPath() : plan.dll, "the model"});
+  if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
+  if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
+  if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
+  if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
+  for (const PanelAction& action : plan.actions)
+    if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    const RunFile& output = outputs[i];
+    for (const RunFile& input : inputs)
+      if (sameFile(output.path, input.path)) {
+        error = InputError{output.what, 0, 0, "would overwrite " + input.what + ", " + input.path +
+                                                  "; write it to another file"};
+        return false;
+      }
+    for (std::size_t j = 0; j < i; ++j)
+      if (sameFile(output.path, outputs[j].path)) {
+        error = InputError{output.what, 0, 0, "the same file as " + outputs[j].what +
+                                                  " writes; give each output a file of its own"};
+        return false;
+      }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
@@ -113,7 +160,10 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   }
   Scenario scenario;
   if (!options.scenario.empty()) {
-    if (!readScenarioFile(options.scenario, scenario, error)) return false;
+    if (!readScenarioFile(options.scenario, scenario, error)) {
+      nameFullPathOfUnreadable(options.scenario, error);
+      return false;
+    }
     plan.source = "scenario " + options.scenario;
   } else if (!saysWhatToRun(options)) {
     if (!readScenarioText(defaultScenario, "built-in scenario", scenario, error)) return false;
@@ -141,6 +191,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.until = std::max(plan.until, latest);
   if (!fromVcd) plan.until = std::max(plan.until, PS_PER_SECOND);
   if (scenario.until >= 0) plan.until = scenario.until;
+  plan.untilGiven = scenario.until >= 0;
   if (plan.source.empty()) plan.source = "command-line stimulus";
 
   plan.frame = scenario.frame;
@@ -160,5 +211,12 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.vcdOut = options.vcdOut;
   plan.live = options.live;
   plan.quiet = options.quiet;
-  return true;
+  plan.rows = options.rows;
+  // The plot's time axis is the run's length, known before it starts.
+  if (plan.live && !plan.untilGiven && !plan.plot.empty()) {
+    error = InputError{"--plot " + plan.plot, 0, 0, "a live run without until goes on until stopped, so it has no "
+                                                    "time axis to plot: give --until TIME"};
+    return false;
+  }
+  return checkOutputs(options, plan, error);
 }

@@ -19,11 +19,14 @@ struct RunPlan {
   std::string source;                              // what drives the run, for the banner
   std::map<std::string, std::string> properties;   // MODE, GATEPOL, RSTEDGE
   int64_t until = 0;
+  bool untilGiven = false;                         // by an until statement or --until
   int64_t frame = 0;
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;                  // sorted by time
   std::shared_ptr<VcdReader> vcd;                  // checked whole, to be played; null for none
+  std::string vcdFile;                             // its path, and the option or statement
+  std::string vcdWhere;                            // that gave it
   std::vector<PanelAction> actions;                // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;
@@ -32,6 +35,7 @@ struct RunPlan {
   std::string vcdOut;   // --vcd-out: a VCD of the run; empty for none
   bool live = false;
   bool quiet = false;
+  int rows = Rows::FRAMES;                         // the Rows bits to report
   bool progress = true;   // progress on stderr for runs longer than a second
 };
 
@@ -41,7 +45,12 @@ const int64_t MAX_FRAMES = 10000000;
 // The scenario that runs when no stimulus is given.
 extern const char* const defaultScenario;
 
-// Builds the plan. On failure stores the fault in error and returns false.
+// Builds the plan. Files named on the command line are relative to the
+// current directory, files named in a scenario file relative to its
+// directory; a file that cannot be read is named by its full path. No output
+// (--csv, --panel, a picture) may be one of the run's inputs (the scenario,
+// the VCD, the model) or another output, however the names are written. On
+// failure stores the fault in error and returns false.
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error);
 
 #endif

@@ -65,7 +65,7 @@ struct Scenario {
   // since timed statements must come in time order.
   int64_t lastAt = 0;
   std::string lastAtWhere;
-  std::string directory;   // of the scenario file; VCD paths are relative to it
+  std::string directory;   // of the scenario file; VCD and picture paths are relative to it
   // Whether the statements being read are the command line's, read after
   // the file's: each is named by its option alone ("--mode 2"), not by
   // "FILE:LINE".

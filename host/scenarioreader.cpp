@@ -181,6 +181,13 @@ private:
   InputError& error_;
 };
 
+// A file named in the scenario: one that is not absolute ('/', '\\' or a
+// drive letter first) is in the scenario's directory.
+std::string inScenarioDirectory(const Scenario& scenario, const std::string& file) {
+  bool absolute = file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':');
+  return absolute ? file : scenario.directory + file;
+}
+
 // The value of a decimal run with an optional sign, as scansigned takes it
 // from the length bytes at text, without its wrap: any value beyond the
 // 32-bit range stays beyond it.
@@ -264,9 +271,7 @@ bool readVcd(Statement& s, Scenario& scenario) {
   VcdSpec vcd;
   vcd.where = s.where();
   if (!s.word(vcd.file, "a VCD file name")) return false;
-  bool absolute = vcd.file[0] == '/' || vcd.file[0] == '\\' ||
-                  (vcd.file.size() > 1 && vcd.file[1] == ':');
-  if (!absolute) vcd.file = scenario.directory + vcd.file;
+  vcd.file = inScenarioDirectory(scenario, vcd.file);
   for (;;) {
     skipspace(&s.p);
     if (!*s.p) break;
@@ -310,7 +315,8 @@ bool readTimed(Statement& s, Scenario& scenario) {
     const char* name = s.p;
     if (!s.word(file, "a PNG file name")) return false;
     if (!isPictureName(file)) return s.fail(name, pictureNameRule);
-    scenario.actions.push_back(PanelAction{time, EventKind::PICTURE, 0, file, s.where()});
+    scenario.actions.push_back(
+        PanelAction{time, EventKind::PICTURE, 0, inScenarioDirectory(scenario, file), s.where()});
     return s.end();
   }
   int pin;

@@ -19,8 +19,8 @@
 // as "25%". The numbers N are decimal integers, each a value of one of the
 // names (MODE 0 to 3, GATEPOL and RSTEDGE 0 or 1), stored as the property's
 // decimal text. Timed statements ('at') come in time order. FILE may be in
-// double quotes; a VCD file is relative to the scenario's directory; a
-// picture's name ends in .png (isPictureName).
+// double quotes; a VCD or picture file that is not absolute is in the
+// scenario's directory; a picture's name ends in .png (isPictureName).
 //
 // mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN (for each
 // pin) are once-only statements: a second one is a fault naming the first,

@@ -11,6 +11,55 @@
 #include <cstdio>
 #include <io.h>
 
+namespace {
+
+// The live tick's period and the most work it does at once (seconds).
+const UINT TICK_MS = 10;
+const double TICK_WORK = 0.02;
+const UINT_PTR TICK_TIMER_ID = 1;
+
+// The live session whose timer ticks; one at a time.
+Session* liveSession = nullptr;
+
+void CALLBACK liveTick(HWND, UINT, UINT_PTR, DWORD) {
+  if (liveSession) liveSession->tick();
+}
+
+// Ctrl-C and Ctrl-Break from the console set this event; a second one is
+// left to the default handler, which ends the process.
+HANDLE consoleStop = nullptr;
+volatile LONG consoleStops = 0;
+
+BOOL WINAPI onConsoleControl(DWORD type) {
+  if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT) return FALSE;
+  if (InterlockedIncrement(&consoleStops) > 1) return FALSE;
+  SetEvent(consoleStop);
+  return TRUE;
+}
+
+bool consoleAskedToStop() { return consoleStop && WaitForSingleObject(consoleStop, 0) == WAIT_OBJECT_0; }
+
+// Whether windows of this process can be seen: its window station has
+// visible display surfaces (not so for a service's, or one made to be
+// unseen).
+bool hasDisplay() {
+  USEROBJECTFLAGS flags{};
+  HWINSTA station = GetProcessWindowStation();
+  return station && GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr) &&
+         (flags.dwFlags & WSF_VISIBLE);
+}
+
+BOOL CALLBACK closeMessageBox(HWND window, LPARAM) {
+  char name[16];
+  if (IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) && lstrcmpA(name, "#32770") == 0)
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+  return TRUE;
+}
+
+double seconds(int64_t time) { return static_cast<double>(time) / static_cast<double>(PS_PER_SECOND); }
+
+}  // namespace
+
 double wallClock() {
   static LARGE_INTEGER frequency{};
   if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
@@ -19,10 +68,21 @@ double wallClock() {
   return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+bool panelSeen(const RunPlan& plan) {
+  if (plan.live || !plan.panel.empty()) return true;
+  for (const PanelAction& action : plan.actions)
+    if (action.kind == EventKind::PICTURE) return true;
+  return false;
+}
+
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), observer_(nullptr), mode_(PROPERTY_MODE.fallback), closeRequested_(false), startWall_(0),
-      lastProgress_(0), progressShown_(false) {}
+      active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
+      gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), kernelBusy_(false),
+      holdPresses_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
+  // A live run of no given length goes on until it is stopped.
+  if (plan.live && !plan.untilGiven) until_ = TIME_NEVER - 1;
+}
 
 Session::~Session() { finish(); }
 
@@ -60,6 +120,9 @@ bool Session::start(std::string& error) {
     return false;
   }
   part_.popup.setWatcher(this);
+  // A panel that nobody sees needs no digit windows, and without them a
+  // frame repaints nothing (popup.h).
+  part_.popup.allowDigitWindows(panelSeen(plan_));
   active_->bindPart(&part_);
   digital_ = active_->digitalModel("CTIMER");
   if (!digital_) {
@@ -69,9 +132,11 @@ bool Session::start(std::string& error) {
     library_.unload();
     return false;
   }
-  // The mode the panel takes from the property; the host follows the mode
-  // button's clicks from here (command).
+  // The settings the panel takes from the properties; the host follows the
+  // clicks of their buttons from here (command).
   mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
+  gatePolarity_ = texttoint(properties_.find(PROPERTY_GATEPOL.name), PROPERTY_GATEPOL.fallback);
+  resetEdge_ = texttoint(properties_.find(PROPERTY_RSTEDGE.name), PROPERTY_RSTEDGE.fallback);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   RunStart runStart;
@@ -83,9 +148,13 @@ bool Session::start(std::string& error) {
   if (vcdFile) records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdFile.release(), plan_.vcdOut, runStart)));
   if (!records_.empty()) observer_ = &records_;
   kernel.setObserver(observer_);
-  kernel.setModel(digital_);
+  watched_.watch(digital_, this);
+  kernel.setModel(report_.reportsEvents() ? static_cast<IDSIMMODEL*>(&watched_) : digital_);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
+  // The initial levels as the model first sees them: a gate shut from the
+  // start is shut from time 0, not from the first change of a pin.
+  kernel.settle();
 
   if (plan_.clock.given) {
     int64_t high = static_cast<int64_t>(clockHighPs(plan_.clock));
@@ -100,9 +169,9 @@ bool Session::start(std::string& error) {
     vcd_.reset(new VcdSource(*plan_.vcd));
     kernel.addSource(vcd_.get());
   }
-  kernel.post(plan_.frame < plan_.until ? plan_.frame : plan_.until, EventKind::FRAME, 0);
+  kernel.post(plan_.frame < until_ ? plan_.frame : until_, EventKind::FRAME, 0);
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
-    if (plan_.actions[i].time <= plan_.until)
+    if (plan_.actions[i].time <= until_)
       kernel.post(plan_.actions[i].time, plan_.actions[i].kind, static_cast<int>(i));
   return true;
 }
@@ -118,20 +187,39 @@ void Session::hostEvent(int64_t time, EventKind kind, int tag) {
   }
 }
 
-void Session::frame(int64_t time) {
+int Session::showReading(int64_t time, char* display) {
   TYPEDVALUE value{0, 0};
-  digital_->reportData(static_cast<double>(time) / static_cast<double>(PS_PER_SECOND), &value);
+  digital_->reportData(seconds(time), &value);
   active_->showData(0, &value);
+  part_.readout.text(display);
+  return value.intValue;
+}
+
+void Session::frame(int64_t time) {
   char display[17];
-  report_.row(time, mode_, value.intValue, part_.readout.text(display));
-  if (observer_) observer_->frame(time, mode_, value.intValue, part_.readout.pointMask(), display);
+  int reading = showReading(time, display);
+  report_.row(RowKind::FRAME, time, mode_, reading, display);
+  if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   figures_.frames++;
-  if (time >= plan_.until) return;
+  if (time >= until_) return;
   int64_t next = addTime(time, plan_.frame);
-  kernel.post(next < plan_.until ? next : plan_.until, EventKind::FRAME, 0);
+  kernel.post(next < until_ ? next : until_, EventKind::FRAME, 0);
+}
+
+void Session::beforeEvaluate(int64_t time) {
+  PinVerdict verdict = judgePins(kernel.pins, gatePolarity_, resetEdge_);
+  if (!verdict.reset && !verdict.gateCloses) return;
+  char display[17];
+  int reading = showReading(time, display);
+  if (verdict.reset) report_.row(RowKind::RESET, time, mode_, reading, display);
+  if (verdict.gateCloses) report_.row(RowKind::GATE_CLOSE, time, mode_, reading, display);
 }
 
 void Session::press(const PanelAction& action) {
+  if (holdPresses_) {
+    heldPresses_.push_back(&action);
+    return;
+  }
   HWND panel = part_.popup.window();
   HWND button = panel ? GetDlgItem(panel, action.button) : nullptr;
   if (!button) {
@@ -142,8 +230,17 @@ void Session::press(const PanelAction& action) {
   // A click as the mouse gives it, inside the button; the button reports it
   // to the panel before WM_LBUTTONUP returns.
   LPARAM inside = MAKELPARAM(2, 2);
+  readBeforePress();
   SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, inside);
   SendMessageA(button, WM_LBUTTONUP, 0, inside);
+  before_.taken = false;
+}
+
+void Session::readBeforePress() {
+  if (!report_.reportsEvents()) return;
+  before_.time = kernel.now();
+  before_.reading = showReading(before_.time, before_.display);
+  before_.taken = true;
 }
 
 void Session::picture(const std::string& file, const std::string& where) {
@@ -153,16 +250,38 @@ void Session::picture(const std::string& file, const std::string& where) {
     failures_.push_back(where + ": cannot write the panel picture " + file + ": " + error);
 }
 
+// The panel's own rules for its buttons. The reset button resets, and so
+// does the mode button, which restarts the measurement in the next mode; the
+// gate polarity button closes the gate when CE's level shuts it under the
+// next polarity and did not under this one.
 void Session::command(int id) {
-  // The panel's own rule for its mode button.
+  int nextPolarity = nextSetting(gatePolarity_, GatePolarity::KINDS);
+  if (before_.taken) {
+    before_.taken = false;
+    Level ce = kernel.pins[PIN_CE].level;
+    if (id == ControlId::RESET_BUTTON || id == ControlId::MODE_BUTTON)
+      report_.row(RowKind::RESET, before_.time, mode_, before_.reading, before_.display);
+    else if (id == ControlId::GATE_POLARITY_BUTTON && gateCloses(gatePolarity_, ce, nextPolarity, ce))
+      report_.row(RowKind::GATE_CLOSE, before_.time, mode_, before_.reading, before_.display);
+  }
   if (id == ControlId::MODE_BUTTON) mode_ = nextMode(mode_);
+  if (id == ControlId::GATE_POLARITY_BUTTON) gatePolarity_ = nextPolarity;
+  if (id == ControlId::RESET_EDGE_BUTTON) resetEdge_ = nextSetting(resetEdge_, ResetEdge::KINDS);
+}
+
+void Session::closeRequested(const char* how) {
+  if (stopCause_.empty()) stopCause_ = how;
 }
 
 void Session::pumpMessages() {
+  HWND panel = part_.popup.window();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    bool release = message.message == WM_LBUTTONUP && panel && IsChild(panel, message.hwnd);
+    if (release) readBeforePress();
     TranslateMessage(&message);
     DispatchMessageA(&message);
+    if (release) before_.taken = false;
   }
 }
 
@@ -185,34 +304,90 @@ void Session::play() {
   if (plan_.live) {
     playLive();
   } else {
-    while (!kernel.run(plan_.until, 1u << 16)) progress(wallClock());
+    while (!kernel.run(until_, 1u << 16)) progress(wallClock());
   }
   if (progressShown_) std::fputs("\n", stderr);
   figures_.wallSeconds = wallClock() - startWall_;
   figures_.simulated = kernel.now();
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
+  figures_.droppedCallbacks = kernel.droppedCallbacks();
   if (observer_) records_.finishAll(figures_, failures_);
 }
 
-// Simulation time follows the wall clock; between slices the panel's
-// messages are handled, so its buttons act at the time they are clicked.
+void Session::tick() {
+  if (kernelBusy_) return;
+  if (stopCause_.empty() && consoleAskedToStop()) stopCause_ = "Ctrl-C from the console";
+  if (!stopCause_.empty()) {
+    if (part_.popup.handling()) endModalLoops();
+    return;
+  }
+  kernelBusy_ = true;
+  holdPresses_ = part_.popup.handling();
+  if (!holdPresses_) {
+    std::vector<const PanelAction*> held;
+    held.swap(heldPresses_);
+    for (const PanelAction* action : held) press(*action);
+  }
+  double target = std::floor((wallClock() - startWall_) * 1e12);
+  int64_t end = target < static_cast<double>(until_) ? static_cast<int64_t>(target) : until_;
+  double workEnd = wallClock() + TICK_WORK;
+  while (!kernel.run(end, 1u << 14))
+    if (wallClock() > workEnd) break;
+  holdPresses_ = false;
+  kernelBusy_ = false;
+  std::fflush(stdout);
+}
+
+void Session::endModalLoops() {
+  EndMenu();
+  EnumThreadWindows(GetCurrentThreadId(), closeMessageBox, 0);
+}
+
 void Session::playLive() {
   HWND panel = part_.popup.window();
-  active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
-  if (panel && !IsWindowVisible(panel)) ShowWindow(panel, SW_SHOW);
-  if (panel) SetForegroundWindow(panel);
-  while (!closeRequested_) {
-    double wall = wallClock() - startWall_;
-    double target = std::floor(wall * 1e12);
-    int64_t end = target < static_cast<double>(plan_.until) ? static_cast<int64_t>(target) : plan_.until;
-    double sliceEnd = wallClock() + 0.02;
-    while (!kernel.run(end, 1u << 14))
-      if (wallClock() > sliceEnd) break;
-    std::fflush(stdout);
+  bool shown = false;
+  if (!hasDisplay()) {
+    std::fprintf(stderr, "cthost: there is no display to show the panel on: it stays hidden (Ctrl-C stops "
+                         "the run)\n");
+  } else if (panel) {
+    active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
+    if (!IsWindowVisible(panel)) ShowWindow(panel, SW_SHOW);
+    SetForegroundWindow(panel);
+    shown = IsWindowVisible(panel) != 0;
+  }
+  consoleStop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  consoleStops = 0;
+  SetConsoleCtrlHandler(onConsoleControl, TRUE);
+  liveSession = this;
+  UINT_PTR timer = SetTimer(panel, TICK_TIMER_ID, TICK_MS, liveTick);
+
+  bool ended = false;
+  while (stopCause_.empty()) {
+    tick();
+    if (!ended && reachedEnd()) {
+      ended = true;
+      // Nobody could close a panel that is not shown: the run ends here.
+      if (!shown) break;
+      char end[32];
+      std::fprintf(stderr, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
+                           "until it is closed (Esc on the panel, its close box or Ctrl-C)\n",
+                   formatSeconds(until_, 0, end));
+      std::fflush(stderr);
+    }
+    if (!stopCause_.empty()) break;
+    MsgWaitForMultipleObjects(1, &consoleStop, FALSE, TICK_MS, QS_ALLINPUT);
     pumpMessages();
-    if (kernel.now() >= plan_.until && kernel.nextTime() > plan_.until) break;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+
+  KillTimer(panel, timer);
+  liveSession = nullptr;
+  SetConsoleCtrlHandler(onConsoleControl, FALSE);
+  CloseHandle(consoleStop);
+  consoleStop = nullptr;
+  if (!stopCause_.empty() && !ended) {
+    std::fprintf(stderr, "cthost: stopped at %.3fs of simulated time: %s\n", seconds(kernel.now()),
+                 stopCause_.c_str());
   }
 }
 

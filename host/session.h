@@ -7,10 +7,37 @@
 // digitalModel, so that panel, schematic and engine share one reading. At
 // each frame the host calls reportData with the time in seconds and then
 // showData with the same record, as the simulator animates; the displayed
-// digits are read back from the glyphs showData draws.
+// digits are read back from the glyphs showData draws. Rows of events
+// (report.h) are read the same way, at the event's time: for a pin event
+// before its evaluate, for a press before the click.
+//
+// Live (--live), simulated time follows the wall clock: a tick, every 10 ms
+// and whenever the host's own message loop wakes, runs the kernel up to the
+// wall clock's time (at most 20 ms of work a tick, so that the panel stays
+// responsive; a run that cannot keep up falls behind). The tick is a timer
+// with a TIMERPROC, so the message loops of the model's context menu and of
+// its message box, which dispatch WM_TIMER, keep time running too. Those
+// loops run inside the model's handleMessage, parked in TrackPopupMenuEx or
+// MessageBoxA with its engine at rest: in them the tick lets the kernel call
+// evaluate, timerEvent, reportData and showData (as Windows itself calls the
+// panel's window procedure there to paint it), but a panel press due in that
+// time, which would enter handleMessage again, is held until the loop ends.
+// A tick never runs while a kernel step is under way (a picture, which pumps
+// messages inside one, ticks nothing), so the kernel never runs inside
+// itself nor inside a call of the model that it made.
+//
+// A live run stops when the panel is closed, Esc is pressed on it, or Ctrl-C
+// (or Ctrl-Break) comes from the console (a second one ends the process at
+// once); a context menu or message box that is open then is closed. When the
+// run reaches its end (--until, or an until statement), the panel stays open
+// with its last reading until one of these; a run whose length is not given
+// goes on until stopped. Without a display (a window station that cannot be
+// seen) the panel stays hidden, which the run says, and a run with a length
+// ends there.
 #ifndef SESSION_H
 #define SESSION_H
 
+#include "eventrows.h"
 #include "kernel.h"
 #include "modellibrary.h"
 #include "report.h"
@@ -25,7 +52,7 @@
 #include <string>
 #include <vector>
 
-class Session : public HostEvents, public PopupWatcher {
+class Session : public HostEvents, public PopupWatcher, public EvaluateListener {
 public:
   Session(const RunPlan& plan, Report& report);
   ~Session();
@@ -53,7 +80,11 @@ public:
   void hostEvent(int64_t time, EventKind kind, int tag) override;
   // PopupWatcher
   void command(int id) override;
-  void closeRequested() override { closeRequested_ = true; }
+  void closeRequested(const char* how) override;
+  // EvaluateListener: the rows of a pin event's reset and gate close.
+  void beforeEvaluate(int64_t time) override;
+  // Live: runs the kernel up to the wall clock's time (above).
+  void tick();
 
   Kernel kernel;
 
@@ -61,12 +92,23 @@ public:
   RunObserver* observer() { return observer_; }
 
 private:
+  // The reading now: reportData at time, then showData; display is the
+  // digits read back (at least 17 bytes).
+  int showReading(int64_t time, char* display);
   void frame(int64_t time);
   void press(const PanelAction& action);
+  // Before a click of a panel button: the reading, for the rows of the
+  // command that the click gives (command).
+  void readBeforePress();
   void picture(const std::string& file, const std::string& where);
   void progress(double wall);
   void playLive();
+  // Dispatches the waiting messages; before a release of the mouse button
+  // on one of the panel's buttons, reads the reading (readBeforePress).
   void pumpMessages();
+  bool reachedEnd() const { return kernel.now() >= until_ && kernel.nextTime() > until_; }
+  // Closes a context menu or message box that is open (a stop was asked).
+  void endModalLoops();
 
   const RunPlan& plan_;
   Report& report_;
@@ -81,14 +123,34 @@ private:
   std::unique_ptr<VcdSource> vcd_;
   RunObservers records_;
   RunObserver* observer_;   // &records_ when it holds any, else null
+  WatchedModel watched_;   // the model as the kernel calls it when events are reported
+  int64_t until_;          // the end of the run; near the end of time for a live run of no given length
+  // The settings as the panel has them: from the properties, then after
+  // each press of their buttons, by the panel's own rules.
   int mode_;
-  bool closeRequested_;
+  int gatePolarity_;
+  int resetEdge_;
+  // The reading before a click, while the click is under way.
+  struct ReadingBefore {
+    bool taken = false;
+    int64_t time = 0;
+    int reading = 0;
+    char display[17] = {};
+  } before_;
+  // Live.
+  std::string stopCause_;   // why the run was stopped; empty while it goes on
+  bool kernelBusy_;         // a tick is running the kernel
+  bool holdPresses_;        // presses due now wait: the model is in a message loop
+  std::vector<const PanelAction*> heldPresses_;
   RunFigures figures_;
   std::vector<std::string> failures_;
   double startWall_;
   double lastProgress_;
   bool progressShown_;
 };
+
+// Whether anybody sees the run's panel: it is shown (--live) or pictured.
+bool panelSeen(const RunPlan& plan);
 
 // Seconds of a monotonic wall clock.
 double wallClock();

@@ -1,18 +1,52 @@
 #!/bin/sh
-# The main job: builds ctimer.dll and the host simulator, then runs the host
-# under Wine.
+# The main job: builds ctimer.dll and the host simulator when they are out of
+# date, then runs the host under Wine.
 #
 # With no arguments: the host's built-in demonstration (a 1 kHz clock through
 # the four modes) with its table of readings, then pictures of the panel as it
 # ends, at both sizes: build/win32/panel-x1.png and build/win32/panel-x2.png.
-# With arguments: cthost with those arguments (scripts/run.sh --help).
+# With arguments: cthost with those arguments (scripts/run.sh --help), run in
+# the current directory, so that the paths in them are where the user stands.
+#
+# Prints nothing of the build when nothing needs building. At its end it stops
+# the Wine server of the build tree's prefix, and the display that its runs
+# started (cmake/wine-run.sh leaves one running for later runs).
 set -eu
-cd "$(dirname "$0")/.."
-scripts/setup.sh >&2
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target ctimer cthost >&2
-build=$(pwd)/build/win32
-cthost() { cmake/wine-run.sh "$build" "$build/bin/cthost.exe" "$@"; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build/win32
+
+had_display=0
+[ -f "$build/xvfb.pid" ] && kill -0 "$(cat "$build/xvfb.pid")" 2>/dev/null && had_display=1
+finish() {
+  if [ -d "$build/wine" ]; then
+    # Under the runs' lock, so that no run of another script is cut short.
+    (
+      exec 9>"$build/wine.lock"
+      flock 9
+      export WINEPREFIX="$build/wine"
+      wineserver -k 2>/dev/null || true
+      wineserver -w 2>/dev/null || true
+    )
+  fi
+  if [ "$had_display" = 0 ] && [ -f "$build/xvfb.pid" ]; then
+    kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
+    rm -f "$build/xvfb.pid" "$build/xvfb.display"
+  fi
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+"$root/scripts/setup.sh" >&2
+(cd "$root" && cmake --preset win32 >/dev/null)
+# The build's own lines, except those it prints when it has nothing to do;
+# its status comes out through fd 3.
+built=$( { { b=0; (cd "$root" && cmake --build --preset win32 --target ctimer cthost 2>&1) || b=$?; echo $b >&3; } |
+           { grep --line-buffered -v -e '^\[0/[0-9]*\] Re-checking globbed directories\.\.\.$' \
+                  -e '^ninja: no work to do\.$' >&2 || true; }; } 3>&1 )
+[ "$built" = 0 ] || exit "$built"
+
+cthost() { "$root/cmake/wine-run.sh" "$build" "$build/bin/cthost.exe" "$@"; }
 
 if [ $# -gt 0 ]; then
   status=0

@@ -85,6 +85,12 @@ void checkFault(const std::string& text, const InputError& error) {
   FUZZ_CHECK(readScenarioText(text.substr(0, end), fileName, before, none));
 }
 
+// A file the scenario names: a name in its directory, or absolute as written.
+bool inDirectoryOrAbsolute(const Scenario& s, const std::string& file) {
+  if (file.size() > s.directory.size() && file.compare(0, s.directory.size(), s.directory) == 0) return true;
+  return !file.empty() && (file[0] == '/' || file[0] == '\\' || (file.size() > 1 && file[1] == ':'));
+}
+
 void checkScenario(const Scenario& s) {
   for (const auto& property : s.properties) {
     const int kinds = property.first == "MODE" ? Mode::KINDS
@@ -119,14 +125,14 @@ void checkScenario(const Scenario& s) {
     if (action.kind == EventKind::PRESS)
       FUZZ_CHECK(std::string(buttonName(action.button)) != "?");
     else
-      FUZZ_CHECK(action.kind == EventKind::PICTURE && isPictureName(action.file));
+      FUZZ_CHECK(action.kind == EventKind::PICTURE && isPictureName(action.file) &&
+                 inDirectoryOrAbsolute(s, action.file));
   }
   if (!s.vcd.file.empty()) {
     bool any = false;
     for (int pin = 0; pin < PIN_COUNT; ++pin) any = any || !s.vcd.signals[pin].empty();
     FUZZ_CHECK(any);
-    FUZZ_CHECK(s.vcd.file.compare(0, s.directory.size(), s.directory) == 0 ||
-               s.vcd.file[0] == '/' || s.vcd.file[0] == '\\' || s.vcd.file[1] == ':');
+    FUZZ_CHECK(inDirectoryOrAbsolute(s, s.vcd.file));
   }
 }
 

@@ -3,6 +3,8 @@
 // one clear message and exit status 2.
 #include <windows.h>
 
+#include "modelfacts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,33 +46,81 @@ HANDLE inheritableFile(const char* path) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs cthost.exe with the arguments (each quoted) and collects its output.
-Result cthost(const std::vector<std::string>& arguments) {
-  std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
-  for (const std::string& a : arguments) command += " \"" + a + "\"";
-  Result result;
-  HANDLE out = inheritableFile("cthost-test.out");
-  HANDLE err = inheritableFile("cthost-test.err");
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  PROCESS_INFORMATION process{};
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-    WaitForSingleObject(process.hProcess, 60000);
-    GetExitCodeProcess(process.hProcess, &result.status);
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
+// The current directory with a '\\' at its end.
+std::string currentDirectory() {
+  char path[MAX_PATH];
+  DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
+  std::string directory(path, length);
+  return directory.back() == '\\' ? directory : directory + "\\";
+}
+
+// cthost.exe started with the arguments (each quoted), its standard output
+// and error going to cthost-test.out and cthost-test.err; creation flags and
+// a desktop ("STATION\\DESKTOP") for the process may be given.
+class Started {
+public:
+  explicit Started(const std::vector<std::string>& arguments, DWORD flags = 0, const char* desktop = nullptr) {
+    std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
+    for (const std::string& a : arguments) command += " \"" + a + "\"";
+    out_ = inheritableFile("cthost-test.out");
+    err_ = inheritableFile("cthost-test.err");
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out_;
+    startup.hStdError = err_;
+    std::string desktopName = desktop ? desktop : "";
+    if (desktop) startup.lpDesktop = &desktopName[0];
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back('\0');
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
+                        &process_))
+      process_ = PROCESS_INFORMATION{};
   }
-  CloseHandle(out);
-  CloseHandle(err);
-  result.out = readFile("cthost-test.out");
-  result.err = readFile("cthost-test.err");
-  return result;
+  ~Started() { wait(); }
+  Started(const Started&) = delete;
+  Started& operator=(const Started&) = delete;
+
+  DWORD id() const { return process_.dwProcessId; }
+  // Whether it still runs after waiting ms milliseconds for it to end.
+  bool runsAfter(DWORD ms) const {
+    return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;
+  }
+  // Waits for the end and collects the exit status and the output; one that
+  // has not ended after the time given is stopped, with the status left
+  // 0xFFFFFFFF.
+  Result wait(DWORD milliseconds = 60000) {
+    if (process_.hProcess) {
+      if (WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process_.hProcess, &result_.status);
+      } else {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, INFINITE);
+      }
+      CloseHandle(process_.hProcess);
+      CloseHandle(process_.hThread);
+      process_ = PROCESS_INFORMATION{};
+    }
+    if (out_) {
+      CloseHandle(out_);
+      CloseHandle(err_);
+      out_ = err_ = nullptr;
+      result_.out = readFile("cthost-test.out");
+      result_.err = readFile("cthost-test.err");
+    }
+    return result_;
+  }
+
+private:
+  PROCESS_INFORMATION process_{};
+  HANDLE out_ = nullptr, err_ = nullptr;
+  Result result_;
+};
+
+// Runs cthost.exe with the arguments and collects its output (as wait).
+Result cthost(const std::vector<std::string>& arguments, DWORD milliseconds = 60000) {
+  return Started(arguments).wait(milliseconds);
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -90,16 +140,36 @@ bool contains(const std::vector<std::string>& rows, const std::string& row) {
   return false;
 }
 
+bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+// A run that completes and whose CSV holds these rows among its others, the
+// last one ending it.
+struct RowsCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::vector<std::string> rows;
+};
+
+void expectRows(const RowsCase& c) {
+  std::vector<std::string> arguments = c.arguments;
+  arguments.push_back("--csv");
+  arguments.push_back("cthost-test.csv");
+  DeleteFileA("cthost-test.csv");
+  Result r = cthost(arguments);
+  EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+  EXPECT_EQ(r.err, "") << c.name;
+  std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+  ASSERT_FALSE(rows.empty()) << c.name;
+  EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
+  for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
+  EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
+  EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
+}
+
 }  // namespace
 
-// Each run's CSV holds these rows among its others; the last one ends it.
 TEST(Cthost, ExamplesReadWhatTheModelMust) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> rows;
-  };
-  const Case cases[] = {
+  const RowsCase cases[] = {
       {"1 kHz in FREQUENCY reads 1000 from 1 s on",
        {examples + "frequency.txt"},
        {"0.5,2,0,00000000.", "1,2,1000,00001000", "2,2,1000,00001000.", "3,2,1000,00001000"}},
@@ -132,6 +202,79 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
        {"0.75,3,250,00000250", "2.5,0,500000,00.500000", "4.75,1,1750,0.00.01.750",
         "6,2,1000,00001000.", "8,3,1000,00001000"}},
   };
+  for (const RowsCase& c : cases) expectRows(c);
+}
+
+// The host settles the model at time 0 with the initial levels, so a gate
+// shut from the start times only from its opening, whichever reader gave
+// the levels.
+TEST(Cthost, GateShutFromTheStartTimesFromItsOpening) {
+  writeFile("cthost-shut.txt", "mode secs\ninitial ce low\nat 1s ce high\nat 2.5s ce low\nframe 500ms\n");
+  writeFile("cthost-shut.vcd", "$timescale 1ms $end $scope module tb $end $var wire 1 ! en $end $upscope $end "
+                               "$enddefinitions $end\n#0\n$dumpvars 0! $end\n#1000\n1!\n#2500\n0!\n");
+  const RowsCase cases[] = {
+      {"initial ce low in a scenario",
+       {"cthost-shut.txt"},
+       {"0.5,0,0,00.000000", "1.5,0,500000,00.500000", "2.5,0,1500000,01.500000"}},
+      {"a VCD whose $dumpvars starts CE low",
+       {"--vcd", "cthost-shut.vcd", "--ce", "en", "--mode", "secs", "--frame", "500ms"},
+       {"0.5,0,0,00.000000", "1.5,0,500000,00.500000", "2.5,0,1500000,01.500000"}},
+      {"CE high from the start shuts the negative gate",
+       {"--mode", "hms", "--gatepol", "negative", "--do", "at 1s ce low", "--until", "2s", "--frame", "500ms"},
+       {"0.5,1,0,0.00.00.000", "2,1,1000,0.00.01.000"}},
+  };
+  for (const RowsCase& c : cases) expectRows(c);
+}
+
+// The model's call-back after the last whole second of the time range wraps
+// past its end; it is dropped, and a run to the end of time ends.
+TEST(Cthost, RunToTheEndOfTimeEnds) {
+  for (const char* mode : {"secs", "frequency"}) {
+    Result r = cthost({"--mode", mode, "--until", "9223372s", "--frame", "1000s", "-q"}, 30000);
+    EXPECT_EQ(r.status, 0u) << mode << "\n" << r.err;
+    EXPECT_EQ(r.out.find("summary: frames 9224,"), 0u) << mode << "\n" << r.out;
+    EXPECT_NE(r.out.find(", 1 call-back dropped (asked for a time before the current one or past the end of "
+                         "time)"),
+              std::string::npos)
+        << r.out;
+  }
+}
+
+// --rows: a row for each reset and each gate close, with the reading the
+// instrument held just before it, among the frames (all) or alone (events).
+TEST(Cthost, EventRowsShowTheReadingJustBeforeTheEvent) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;   // the whole CSV after its heading
+  };
+  const Case cases[] = {
+      {"COUNT: a reset pulse, then CE shuts the gate",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.7s ce low",
+        "--until", "1s", "--frame", "500ms", "--rows", "all"},
+       // The edges at 0.4 s and 0.7 s come with the reset and the close, in
+       // one evaluate each: not counted.
+       {"0.4,3,400,00000400,reset", "0.5,3,100,00000100,frame", "0.7,3,299,00000299,gate-close",
+        "1,3,299,00000299,frame"}},
+      {"TIME (secs), events alone: the live reading before each",
+       {"--mode", "secs", "--do", "at 1.5s rst pulse", "--do", "at 1.8s ce low", "--do", "at 1.9s ce high",
+        "--until", "2s", "--rows", "events"},
+       {"1.5,0,1500000,01.500000,reset", "1.8,0,300000,00.300000,gate-close"}},
+      {"a reset and a gate close at one event",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.25s rst high", "--do", "at 0.25s ce low",
+        "--until", "0.5s", "--rows", "events"},
+       {"0.25,3,250,00000250,reset", "0.25,3,250,00000250,gate-close"}},
+      {"falling reset edges and the panel's buttons",
+       {"--mode", "count", "--clock", "1kHz", "--rstedge", "falling", "--do", "at 0.2s rst high", "--do",
+        "at 0.3s rst low", "--do", "at 0.5s press reset", "--do", "at 0.6s press gatepol", "--do",
+        "at 0.7s press mode", "--do", "at 0.8s rst high", "--do", "at 0.8s ce low", "--do",
+        "at 0.9s press gatepol", "--until", "1s", "--frame", "1s", "--rows", "all"},
+       // 0.6 s: CE high shuts the gate once it is negative; 0.7 s: the mode
+       // button restarts; 0.8 s: CE low opens the negative gate, RST rises;
+       // 0.9 s: positive again, CE low shuts it.
+       {"0.3,3,300,00000300,reset", "0.5,3,200,00000200,reset", "0.6,3,100,00000100,gate-close",
+        "0.7,3,100,00000100,reset", "0.9,0,100000,00.100000,gate-close", "1,0,100000,00.100000,frame"}},
+  };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.arguments;
     arguments.push_back("--csv");
@@ -139,14 +282,112 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
     DeleteFileA("cthost-test.csv");
     Result r = cthost(arguments);
     EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
-    EXPECT_EQ(r.err, "") << c.name;
     std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
     ASSERT_FALSE(rows.empty()) << c.name;
-    EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
-    for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
-    EXPECT_EQ(rows.back(), c.rows.back()) << c.name;
-    EXPECT_NE(r.out.find("\nsummary: "), std::string::npos) << c.name;
+    EXPECT_EQ(rows[0], "time_s,mode,reading,display,row") << c.name;
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), c.rows) << c.name;
   }
+  // The table ends each row with its kind.
+  Result r = cthost(cases[0].arguments);
+  std::vector<std::string> table = lines(r.out);
+  ASSERT_GE(table.size(), 3u);
+  EXPECT_EQ(table[1], "        time (s)  mode                reading  display           row");
+  EXPECT_EQ(table[2], "           0.400  3 COUNT                 400  00000400          reset");
+}
+
+// No output may be an input of the run or another output, however its name
+// is written; the run is refused before anything is written.
+TEST(Cthost, OutputThatIsAnInputIsRefused) {
+  const std::string scenario = "clock 1kHz\n";
+  const std::string vcd = "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n#5\n1!\n";
+  writeFile("cthost-in.txt", scenario);
+  writeFile("cthost-in.vcd", vcd);
+  writeFile("cthost-wave.png", vcd);   // a VCD of any name
+  writeFile("cthost-vcd.txt", "vcd cthost-in.vcd clk clk\n");
+  DeleteFileA("cthost-link.txt");
+  ASSERT_TRUE(CreateHardLinkA("cthost-link.txt", "cthost-in.txt", nullptr));
+  ASSERT_TRUE(CopyFileA("nullmodel.dll", "cthost-model.dll", FALSE));
+  const std::string model = readFile("cthost-model.dll");
+  const std::string here = currentDirectory();
+  struct Case { std::vector<std::string> arguments; std::string message; };
+  const Case cases[] = {
+      {{"cthost-in.txt", "--csv", "CTHOST-IN.TXT"},
+       "cthost: --csv CTHOST-IN.TXT: would overwrite the scenario file, cthost-in.txt; write it to another file"},
+      {{"cthost-in.txt", "--csv", here + "no-such-folder\\..\\cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "cthost-link.txt"}, "would overwrite the scenario file"},   // a hard link
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--csv", ".\\cthost-in.vcd"},
+       "cthost: --csv .\\cthost-in.vcd: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--csv", "cthost-in.vcd"},
+       "cthost: --csv cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1, cthost-in.vcd"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--panel", ".\\cthost-wave.png"},
+       "cthost: --panel .\\cthost-wave.png: would overwrite the VCD file of --vcd cthost-wave.png"},
+      {{"--vcd", "cthost-wave.png", "--clk", "clk", "--do", "at 1ms picture cthost-wave.png"},
+       "cthost: --do 'at 1ms picture cthost-wave.png': would overwrite the VCD file of --vcd cthost-wave.png"},
+      {{"--dll", "cthost-model.dll", "--csv", "cthost-model.dll"},
+       "cthost: --csv cthost-model.dll: would overwrite the model, cthost-model.dll"},
+      {{"--csv", "cthost-out.png", "--panel", "CTHOST-OUT.png"},
+       "cthost: --panel CTHOST-OUT.png: the same file as --csv cthost-out.png writes; give each output a file of "
+       "its own"},
+      {{"--panel", "cthost-out.png", "--do", "at 0.5s picture cthost-out.png"},
+       "cthost: --do 'at 0.5s picture cthost-out.png': the same file as --panel cthost-out.png writes"},
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--vcd-out", "CTHOST-IN.VCD"},
+       "cthost: --vcd-out CTHOST-IN.VCD: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--vcd-out", ".\\cthost-in.vcd"},
+       "cthost: --vcd-out .\\cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1"},
+      {{"--csv", "cthost-out.svg", "--plot", "CTHOST-out.svg"},
+       "cthost: --plot CTHOST-out.svg: the same file as --csv cthost-out.svg writes"},
+      {{"--csv", "cthost-out.vcd", "--vcd-out", "cthost-out.vcd"},
+       "cthost: --vcd-out cthost-out.vcd: the same file as --csv cthost-out.vcd writes"},
+  };
+  for (const Case& c : cases) {
+    DeleteFileA("cthost-out.png");
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 2u) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
+    EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+    EXPECT_EQ(readFile("cthost-in.txt"), scenario) << c.message;
+    EXPECT_EQ(readFile("cthost-in.vcd"), vcd) << c.message;
+    EXPECT_EQ(readFile("cthost-wave.png"), vcd) << c.message;
+    EXPECT_EQ(readFile("cthost-model.dll"), model) << c.message;
+    EXPECT_FALSE(exists("cthost-out.png")) << c.message;
+  }
+  DeleteFileA("cthost-link.txt");
+  DeleteFileA("cthost-model.dll");
+}
+
+// Files named in a scenario file are in its directory, a VCD and a picture
+// alike; files named on the command line are in the current directory, a
+// command-line statement's too.
+TEST(Cthost, FilesAreWhereTheirNamesSay) {
+  const std::string vcd =
+      "$timescale 1ms $end $var wire 1 ! en $end $enddefinitions $end\n#0\n$dumpvars 1! $end\n#700\n0!\n";
+  CreateDirectoryA("cthost-paths", nullptr);
+  writeFile("cthost-paths\\run.txt", "mode count\nclock 1kHz\nvcd wave.vcd ce en\nat 0.5s picture shot.png\n");
+  writeFile("cthost-paths\\wave.vcd", vcd);
+  writeFile("cthost-paths\\count.txt", "mode count\nclock 1kHz\n");
+  writeFile("cthost-top.vcd", vcd);
+  writeFile("cthost-paths\\gone.txt", "vcd gone.vcd ce en\n");
+  for (const char* picture : {"cthost-paths\\shot.png", "shot.png", "cthost-do.png", "cthost-paths\\cthost-do.png"})
+    DeleteFileA(picture);
+
+  expectRows({"a scenario's VCD and picture in its directory",
+              {"cthost-paths\\run.txt", "--do", "at 0.6s picture cthost-do.png"},
+              {"0.49,3,491,00000491", "0.7,3,700,00000700"}});
+  EXPECT_TRUE(exists("cthost-paths\\shot.png"));
+  EXPECT_FALSE(exists("shot.png"));
+  EXPECT_TRUE(exists("cthost-do.png"));
+  EXPECT_FALSE(exists("cthost-paths\\cthost-do.png"));
+
+  expectRows({"a command-line statement's VCD in the current directory",
+              {"cthost-paths\\count.txt", "--do", "vcd cthost-top.vcd ce en"},
+              {"0.49,3,491,00000491", "0.7,3,700,00000700"}});
+
+  // The VCD that cannot be read is named by the full path tried.
+  Result gone = cthost({"cthost-paths\\gone.txt"});
+  EXPECT_EQ(gone.status, 2u);
+  EXPECT_EQ(gone.err.find("cthost: " + currentDirectory() + "cthost-paths\\gone.vcd: cannot read: "), 0u)
+      << gone.err;
 }
 
 TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
@@ -161,16 +402,18 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
   std::string late = "$timescale 1us $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n0!\n";
   for (int t = 1; t <= 20000; ++t) late += "#" + std::to_string(t * 500) + (t % 2 ? "\n1!\n" : "\n0!\n");
   writeFile("cthost-late.vcd", late + "#10000001\n1?\n");
-  struct Case { std::vector<std::string> arguments; const char* message; };
+  struct Case { std::vector<std::string> arguments; std::string message; };
   const Case cases[] = {
       {{"cthost-unknown.txt"}, "cthost: cthost-unknown.txt:2:1: unknown directive 'clok'"},
       {{"cthost-time.txt"}, "cthost: cthost-time.txt:2:7: malformed time '10xs'"},
       {{"cthost-order.txt"}, "cthost: cthost-order.txt:2:4: time 1s comes before 2s"},
-      {{"cthost-missing.txt"}, "cthost: cthost-missing.txt: cannot read: "},
+      // A file that cannot be read is named by the full path tried.
+      {{"cthost-missing.txt"}, "cthost: " + currentDirectory() + "cthost-missing.txt: cannot read: "},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clock"},
        "counter.vcd: no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.en, tb.rst, tb.dut.clk)"},
       {{"--vcd", "cthost-order.vcd", "--clk", "clk"}, "cthost: cthost-order.vcd:6:1: time stamp #10 goes back from #20"},
-      {{"--vcd", "cthost-missing.vcd", "--clk", "clk"}, "cthost: cthost-missing.vcd: cannot read: "},
+      {{"--vcd", "cthost-missing.vcd", "--clk", "clk"},
+       "cthost: " + currentDirectory() + "cthost-missing.vcd: cannot read: "},
       {{"--vcd", "cthost-late.vcd", "--clk", "clk", "--until", "1ms"},
        "cthost: cthost-late.vcd:40005:1: a value for the undeclared signal code '?'"},
       {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
@@ -206,6 +449,15 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
       {{"--csv", "no-such-directory\\x.csv"},
        "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
+      {{"--plot", "out.txt"}, "cthost: --plot out.txt: a plot is written as SVG: its name must end in .svg"},
+      {{"--vcd-out", "out.txt"},
+       "cthost: --vcd-out out.txt: the run is written as a VCD: its name must end in .vcd"},
+      {{"--plot", "no-such-directory\\x.svg"},
+       "cthost: no-such-directory\\x.svg: cannot create the plot: no such folder: no-such-directory"},
+      {{"--vcd-out", "no-such-directory\\x.vcd"},
+       "cthost: no-such-directory\\x.vcd: cannot create the VCD file: no such folder: no-such-directory"},
+      {{"--live", "--clock", "1kHz", "--plot", "x.svg"},
+       "cthost: --plot x.svg: a live run without until goes on until stopped, so it has no time axis to plot"},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -215,6 +467,31 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
   }
+}
+
+// The plot and the VCD out of a run: two runs give the same bytes, and the
+// VCD out played back as stimulus gives the run's frames again.
+TEST(Cthost, RecordsOfARun) {
+  const std::vector<std::string> run = {examples + "gate-time.txt", "--plot", "cthost-run.svg", "--vcd-out",
+                                        "cthost-run.vcd", "--csv", "cthost-run.csv", "-q"};
+  Result first = cthost(run);
+  ASSERT_EQ(first.status, 0u) << first.err;
+  std::string svg = readFile("cthost-run.svg"), vcd = readFile("cthost-run.vcd");
+  EXPECT_EQ(svg.find("<svg "), 0u);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  EXPECT_NE(svg.find(">TIME (secs), seconds<"), std::string::npos);
+  EXPECT_EQ(vcd.find("$comment cthost run of scenario "), 0u);
+  Result second = cthost(run);
+  ASSERT_EQ(second.status, 0u) << second.err;
+  EXPECT_EQ(readFile("cthost-run.svg"), svg);
+  EXPECT_EQ(readFile("cthost-run.vcd"), vcd);
+
+  Result replay = cthost({"--vcd", "cthost-run.vcd", "--clk", "ctimer.CLK", "--ce", "ctimer.CE", "--rst",
+                          "ctimer.RST", "--mode", "secs", "--frame", "250ms", "--csv", "cthost-replay.csv", "-q"});
+  ASSERT_EQ(replay.status, 0u) << replay.err;
+  EXPECT_EQ(readFile("cthost-replay.csv"), readFile("cthost-run.csv"));
+  EXPECT_NE(readFile("cthost-run.csv").find("\n1.75,0,1500000,01.500000"), std::string::npos);
+  for (const char* file : {"cthost-run.svg", "cthost-run.vcd", "cthost-run.csv", "cthost-replay.csv"}) DeleteFileA(file);
 }
 
 // A VCD of several blocks is played from the file as the run goes: a 10 kHz
@@ -245,6 +522,9 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
   EXPECT_NE(help.out.find("A bare number is seconds or hertz"), std::string::npos);
   EXPECT_NE(help.out.find("may override each of them once"), std::string::npos);
+  EXPECT_NE(help.out.find("--plot FILE.svg"), std::string::npos);
+  EXPECT_NE(help.out.find("--vcd-out FILE.vcd"), std::string::npos);
+  EXPECT_NE(help.out.find("not copied into it"), std::string::npos);
   // Both versions are the project's: cthost's own and the one in the version
   // resource of the DLL that a run would load, with its path.
   const std::string project = CTIMER_VERSION;
@@ -269,18 +549,275 @@ TEST(Cthost, HelpVersionAndFailedActions) {
       << press.err;
 }
 
-// Live, simulation time follows the wall clock with the panel shown.
-TEST(Cthost, LiveRunsAtWallClockPace) {
+const char* const PANEL_CAPTION = "Orvel Counter Timer";
+
+struct WindowSearch {
+  DWORD process;
+  const char* className;   // null: any
+  const char* caption;     // null: any
+  HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
+  auto* search = reinterpret_cast<WindowSearch*>(lParam);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char text[64];
+  if (process != search->process || !IsWindowVisible(window)) return TRUE;
+  if (search->className && (!GetClassNameA(window, text, sizeof text) || lstrcmpA(text, search->className) != 0))
+    return TRUE;
+  if (search->caption && (!GetWindowTextA(window, text, sizeof text) || lstrcmpA(text, search->caption) != 0))
+    return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// A visible top-level window of the process, of the class and with the
+// caption (either null for any), waited for up to ms milliseconds.
+HWND waitForWindow(DWORD process, const char* className, const char* caption, DWORD ms) {
   DWORD start = GetTickCount();
-  Result r = cthost({"--live", "--mode", "secs", "--until", "400ms", "--frame", "100ms",
-                     "--csv", "cthost-live.csv"});
-  DWORD elapsed = GetTickCount() - start;
+  do {
+    WindowSearch search{process, className, caption, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) return search.found;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return nullptr;
+}
+
+// Whether the file holds the text, waited for up to ms milliseconds.
+bool waitForText(const char* file, const std::string& text, DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    if (readFile(file).find(text) != std::string::npos) return true;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return false;
+}
+
+// The time of the last row that cthost.exe has printed so far; -1 for none.
+double lastRowTime() {
+  double last = -1;
+  for (const std::string& line : lines(readFile("cthost-test.out"))) {
+    double time;
+    char mode;
+    if (std::sscanf(line.c_str(), "%lf %c", &time, &mode) == 2 && mode >= '0' && mode <= '9') last = time;
+  }
+  return last;
+}
+
+// Waits up to ms milliseconds for a row at or after time.
+bool waitForRow(double time, DWORD ms) {
+  DWORD start = GetTickCount();
+  while (lastRowTime() < time)
+    if (GetTickCount() - start > ms) return false;
+    else Sleep(20);
+  return true;
+}
+
+// Live, simulated time follows the wall clock with the panel shown; at the
+// end of the run the panel keeps its last reading until it is closed.
+TEST(Cthost, LiveKeepsThePanelOpenAtTheEnd) {
+  DWORD start = GetTickCount();
+  Started run({"--live", "--mode", "secs", "--until", "400ms", "--frame", "100ms", "--csv", "cthost-live.csv"});
+  ASSERT_TRUE(waitForText("cthost-test.err", "cthost: the run has reached its end at 0.4s;", 20000));
+  EXPECT_GE(GetTickCount() - start, 400u);
+  HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 5000);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(run.runsAfter(500));
+  EXPECT_TRUE(IsWindowVisible(panel));
+  PostMessageA(panel, WM_CLOSE, 0, 0);
+  Result r = run.wait();
   EXPECT_EQ(r.status, 0u) << r.err;
-  EXPECT_GE(elapsed, 400u);
+  EXPECT_EQ(r.err.find("stopped"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\nsummary: frames 4, "), std::string::npos) << r.out;
   std::vector<std::string> rows = lines(readFile("cthost-live.csv"));
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[1], "0.1,0,100000,00.100000");
   EXPECT_EQ(rows[4], "0.4,0,400000,00.400000");
+}
+
+// A live run without a length goes on until the user stops it, and each way
+// of stopping it ends it with the summary.
+TEST(Cthost, LiveStopsForEachWayAUserFinds) {
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"Esc on the panel", WM_KEYDOWN, VK_ESCAPE, "Esc was pressed on the panel"},
+      {"the panel's close box", WM_SYSCOMMAND, SC_CLOSE, "the panel was closed"},
+      {"the panel closed", WM_CLOSE, 0, "the panel was closed"},
+  };
+  for (const Case& c : cases) {
+    Started run({"--live", "--mode", "secs", "--frame", "50ms"});
+    HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+    ASSERT_NE(panel, nullptr) << c.name;
+    EXPECT_NE(GetWindowLongA(panel, GWL_STYLE) & WS_SYSMENU, 0) << "no close box";
+    // Past the 1 s that a run of no given length would have.
+    EXPECT_TRUE(waitForRow(1.2, 20000)) << c.name;
+    PostMessageA(panel, c.message, c.wParam, 0);
+    Result r = run.wait();
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.err.find("cthost: stopped at "), 0u) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find(std::string("s of simulated time: ") + c.said + "\r\n"), std::string::npos)
+        << c.name << "\n" << r.err;
+    EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos) << c.name;
+  }
+}
+
+// A click on the panel's reset button gives a reset row with the count just
+// before it.
+TEST(Cthost, LiveClickOfTheResetButtonGivesAResetRow) {
+  Started run({"--live", "--mode", "count", "--clock", "1kHz", "--rows", "all", "--frame", "50ms"});
+  HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(waitForRow(0.3, 20000));
+  HWND reset = GetDlgItem(panel, ControlId::RESET_BUTTON);
+  ASSERT_NE(reset, nullptr);
+  PostMessageA(reset, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  PostMessageA(reset, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_TRUE(waitForText("cthost-test.out", "  reset\r\n", 5000));
+  PostMessageA(panel, WM_CLOSE, 0, 0);
+  Result r = run.wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  // The reset row's reading is the count of its time, as the frames have it:
+  // a 1 kHz clock counts its time in ms, and one more for the edge at 0.
+  bool found = false;
+  for (const std::string& line : lines(r.out)) {
+    double time;
+    int mode, reading;
+    char kind[16];
+    if (std::sscanf(line.c_str(), "%lf %d COUNT %d %*s %15s", &time, &mode, &reading, kind) == 4 &&
+        std::string(kind) == "reset") {
+      found = true;
+      EXPECT_GE(time, 0.3) << line;
+      EXPECT_NEAR(reading, time * 1000 + 1, 1.5) << line;
+    }
+  }
+  EXPECT_TRUE(found) << r.out;
+}
+
+// The context menu and the message box of the window size run message loops
+// of their own inside the model; simulated time keeps running in them.
+TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
+  // The message box comes with a changed size, which is stored: the user's
+  // setting is put back afterwards.
+  HKEY key = nullptr;
+  DWORD stored = 0, size = sizeof stored;
+  bool hadSetting = RegOpenKeyA(HKEY_CURRENT_USER, SETTINGS_KEY, &key) == ERROR_SUCCESS &&
+                    RegQueryValueExA(key, WINDOW_SCALE_VALUE, nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&stored), &size) == ERROR_SUCCESS;
+  if (key) RegCloseKey(key);
+
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    const char* className;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"the context menu", WM_CONTEXTMENU, 0, "#32768", nullptr},
+      {"the message box of a new size", WM_COMMAND, 40064, "#32770", "Window Size"},
+  };
+  for (const Case& c : cases) {
+    Started run({"--live", "--mode", "secs", "--frame", "50ms", "--window-size", "auto"});
+    HWND panel = waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000);
+    ASSERT_NE(panel, nullptr) << c.name;
+    ASSERT_TRUE(waitForRow(0.1, 20000)) << c.name;
+    RECT place;
+    GetWindowRect(panel, &place);
+    PostMessageA(panel, c.message, c.message == WM_CONTEXTMENU ? reinterpret_cast<WPARAM>(panel) : c.wParam,
+                 MAKELPARAM(place.left + 40, place.top + 60));
+    HWND modal = waitForWindow(run.id(), c.className, c.caption, 5000);
+    ASSERT_NE(modal, nullptr) << c.name;
+    double opened = lastRowTime();
+    Sleep(700);
+    EXPECT_TRUE(IsWindow(modal) && IsWindowVisible(modal)) << c.name << ": closed meanwhile";
+    EXPECT_GE(lastRowTime() - opened, 0.5) << c.name << ": from " << opened;
+    // Stopping closes it.
+    PostMessageA(panel, WM_CLOSE, 0, 0);
+    Result r = run.wait();
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_NE(r.err.find("the panel was closed"), std::string::npos) << c.name << "\n" << r.err;
+    EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos) << c.name;
+  }
+
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+      ERROR_SUCCESS) {
+    if (hadSetting)
+      RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<BYTE*>(&stored), sizeof stored);
+    else
+      RegDeleteValueA(key, WINDOW_SCALE_VALUE);
+    RegCloseKey(key);
+  }
+}
+
+// Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
+// the cthost.exe whose command line holds marker; Wine makes it the
+// process's CTRL_C_EVENT. True when one was found and sent it (the shell that
+// sends it, a Unix process, says so in the file MARKER.sent: Wine gives no
+// exit status of a Unix process).
+bool interruptCthost(const std::string& marker) {
+  std::string sent = marker + ".sent";
+  DeleteFileA(sent.c_str());
+  std::string script = "for d in /proc/[0-9]*; do test ${d#/proc/} = $$ && continue; "
+                       "case $( (tr '\\0' ' ' < $d/cmdline) 2>/dev/null) in *cthost.exe*" +
+                       marker + "*) kill -INT ${d#/proc/} && found=1;; esac; done; echo ${found:-0} > " + sent;
+  std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
+  std::vector<char> line(command.begin(), command.end());
+  line.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  bool found = waitForText(sent.c_str(), "\n", 10000) && readFile(sent) == "1\n";
+  DeleteFileA(sent.c_str());
+  return found;
+}
+
+// Ctrl-C in the console stops a live run with the summary.
+TEST(Cthost, LiveStopsAtCtrlC) {
+  std::string marker = "cthost-ctrlc-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+  Started run({"--live", "--mode", "secs", "--frame", "50ms", "--csv", marker + ".csv"});
+  ASSERT_NE(waitForWindow(run.id(), nullptr, PANEL_CAPTION, 20000), nullptr);
+  ASSERT_TRUE(waitForRow(0.2, 20000));
+  EXPECT_TRUE(interruptCthost(marker));
+  Result r = run.wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_NE(r.err.find("s of simulated time: Ctrl-C from the console\r\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos);
+  // The CSV is whole, up to the last frame shown.
+  std::vector<std::string> rows = lines(readFile(marker + ".csv"));
+  EXPECT_GE(rows.size(), 5u);
+  DeleteFileA((marker + ".csv").c_str());
+}
+
+// Without a display (a window station that nobody sees) the panel stays
+// hidden, which the run says, and the run ends at its end.
+TEST(Cthost, LiveWithoutADisplaySaysThePanelIsHidden) {
+  HWINSTA original = GetProcessWindowStation();
+  HWINSTA unseen = CreateWindowStationA("cthostunseen", 0, WINSTA_ALL_ACCESS, nullptr);
+  ASSERT_NE(unseen, nullptr) << GetLastError();
+  ASSERT_TRUE(SetProcessWindowStation(unseen));
+  HDESK desktop = CreateDesktopA("unseen", nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+  SetProcessWindowStation(original);
+  ASSERT_NE(desktop, nullptr) << GetLastError();
+  Result r = Started({"--live", "--mode", "secs", "--until", "300ms", "--frame", "100ms"}, 0,
+                     "cthostunseen\\unseen")
+                 .wait();
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(lines(r.err), std::vector<std::string>{"cthost: there is no display to show the panel on: it stays "
+                                                   "hidden (Ctrl-C stops the run)"});
+  EXPECT_NE(r.out.find("\nsummary: frames 3, "), std::string::npos) << r.out;
+  CloseDesktop(desktop);
+  CloseWindowStation(unseen);
 }
 
 TEST(Cthost, PanelPicture) {

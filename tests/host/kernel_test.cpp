@@ -177,14 +177,66 @@ TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
             "events at the end time are run, later ones wait");
   EXPECT_EQ(f.kernel.nextTime(), 21);
 
-  // A call-back asked for in the past is delivered at the current time.
-  f.kernel.scheduleCallback(3, &f.model, 7);
   EXPECT_TRUE(f.kernel.run(30, 100));
-  EXPECT_EQ(f.model.log[5], "t20 timer 7");
   EXPECT_EQ(f.kernel.now(), 30);
   EXPECT_EQ(f.model.askedTimes, (std::vector<int64_t>{10, 20, 21}));
   EXPECT_EQ(f.kernel.pinEvents(), 3u);
-  EXPECT_EQ(f.kernel.callbacks(), 4u);
+  EXPECT_EQ(f.kernel.callbacks(), 3u);
+}
+
+// A call-back for a time that has passed, or beyond the end of time, is
+// never delivered: the run reaches its end and the kernel counts it.
+TEST(KernelTime, CallBacksOutOfTimeAreDropped) {
+  const int64_t second = 1000000000000LL;
+  const int64_t last = TIME_NEVER / second * second;   // the last whole second of the range
+  // The next second after the last, computed in unsigned, wraps below 0.
+  const int64_t wrapped = static_cast<int64_t>(static_cast<uint64_t>(last) + static_cast<uint64_t>(second));
+  ASSERT_LT(wrapped, 0);
+  struct Case {
+    const char* name;
+    int64_t now, asked;
+  };
+  const Case cases[] = {
+      {"before the current time", 20, 19},
+      {"before time 0", 0, -1},
+      {"wrapped past the end of the range", last, wrapped},
+      {"at the end of the range", last, TIME_NEVER},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.play(c.now);
+    f.kernel.scheduleCallback(c.asked, &f.model, 1);
+    EXPECT_EQ(f.kernel.nextTime(), TIME_NEVER) << c.name;
+    EXPECT_TRUE(f.kernel.run(last, 100)) << c.name;   // nothing is left, however long the run
+    EXPECT_EQ(f.model.log, std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(f.kernel.droppedCallbacks(), 1u) << c.name;
+  }
+  // One at the current time is delivered there, and is no drop.
+  Fixture f;
+  f.kernel.scheduleCallback(5, &f.model, 0);
+  f.play(5);
+  f.kernel.scheduleCallback(5, &f.model, 1);
+  f.kernel.scheduleCallback(4, &f.model, 2);
+  EXPECT_TRUE(f.kernel.run(5, 100));
+  EXPECT_EQ(f.model.log, (std::vector<std::string>{"t5 timer 0", "t5 timer 1"}));
+  EXPECT_EQ(f.kernel.droppedCallbacks(), 1u);
+}
+
+// Settling evaluates the model once with the levels as they are, no edges,
+// after the call-backs of time 0 and before its pin changes.
+TEST(KernelOrder, SettleAtTimeZero) {
+  Fixture f;
+  f.kernel.pins[PIN_CE].level = Level::LOW;
+  f.kernel.scheduleCallback(0, &f.model, 0);   // as the model's attach asks
+  f.changes = {{0, PIN_CLK, Level::HIGH}, {5, PIN_CE, Level::HIGH}};
+  f.kernel.post(0, EventKind::FRAME, 1);
+  f.kernel.settle();
+  f.play(10);
+  expectLog(f.model.log,
+            {"t0 timer 0", "t0 eval CLK L CE L RST L", "t0 eval CLK H+ CE L RST L", "t0 frame 1",
+             "t5 eval CLK H CE H+ RST L"},
+            "settled, then the events of time 0");
+  EXPECT_EQ(f.kernel.pinEvents(), 3u);
 }
 
 // A source that ran dry and learnt of more changes goes on once it is added

@@ -25,8 +25,8 @@ std::string joined(const Arguments& arguments) {
   return text;
 }
 
-// What differs from the defaults: "field=value" for strings and the window
-// size, the flag's name for flags, and "[text|option]" per statement
+// What differs from the defaults: "field=value" for strings, the window
+// size and the rows, the flag's name for flags, and "[text|option]" per statement
 // ("[text|option|do]" for --do), in order.
 std::string describe(const Options& o) {
   std::vector<std::string> items;
@@ -42,6 +42,7 @@ std::string describe(const Options& o) {
   add("csv", o.csv);
   add("panel", o.panel);
   if (o.windowSize != -1) items.push_back("window-size=" + std::to_string(o.windowSize));
+  if (o.rows != Rows::FRAMES) items.push_back("rows=" + std::to_string(o.rows));
   for (const OptionStatement& s : o.statements)
     items.push_back("[" + s.text + "|" + s.option + (s.fromDo ? "|do]" : "]"));
   if (o.live) items.push_back("live");
@@ -69,6 +70,9 @@ const EffectCase effectCases[] = {
     {{"--window-size", "auto"}, "window-size=0"},
     {{"--window-size", "x1"}, "window-size=1"},
     {{"--window-size=x2"}, "window-size=2"},
+    {{"--rows", "events"}, "rows=2"},
+    {{"--rows=all"}, "rows=3"},
+    {{"--rows", "all", "--rows", "frames"}, ""},
     {{"--mode", "count"}, "[mode count|--mode count]"},
     {{"--gatepol=1"}, "[gatepol 1|--gatepol 1]"},
     {{"--rstedge", "falling"}, "[rstedge falling|--rstedge falling]"},
@@ -131,6 +135,8 @@ TEST(Options, FaultsNameTheArgument) {
       {{"--window-size="}, "--window-size: needs a value"},
       {{"--window-size", "x3"}, "--window-size: the window size is auto, x1 or x2"},
       {{"--window-size=X1"}, "--window-size=X1: the window size is auto, x1 or x2"},
+      {{"--rows", "event"}, "--rows: the choice of rows is frames, events or all"},
+      {{"--rows="}, "--rows: needs a value"},
       {{"a.txt", "-q", "b.txt"}, "b.txt: a second scenario file (the first is a.txt)"},
       {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
   };

@@ -138,17 +138,37 @@ TEST(Scenario, TimedStatements) {
 
 TEST(Scenario, VcdStatement) {
   Scenario s;
-  s.directory = "examples/";
   InputError error;
   ASSERT_TRUE(readScenarioText("vcd wave.vcd clk tb.clk rst \"tb.reset n\"", "t.txt", s, error))
       << error.text();
-  EXPECT_EQ(s.vcd.file, "examples/wave.vcd");
   EXPECT_EQ(s.vcd.signals[PIN_CLK], "tb.clk");
   EXPECT_EQ(s.vcd.signals[PIN_CE], "");
   EXPECT_EQ(s.vcd.signals[PIN_RST], "tb.reset n");
-  Scenario absolute;
-  ASSERT_TRUE(readScenarioText("vcd /data/w.vcd ce en", "t.txt", absolute, error));
-  EXPECT_EQ(absolute.vcd.file, "/data/w.vcd");
+}
+
+// A file a scenario names, a VCD or a picture, is in the scenario's
+// directory unless its name is absolute.
+TEST(Scenario, FilesInTheScenariosDirectory) {
+  struct Case { const char* written; const char* directory; };
+  const Case cases[] = {
+      {"", "examples/"},
+      {"sub\\", "examples/sub\\"},
+      {"/data/", "/data/"},
+      {"\\\\server\\", "\\\\server\\"},
+      {"C:\\", "C:\\"},
+  };
+  for (const Case& c : cases) {
+    Scenario s;
+    s.directory = "examples/";
+    InputError error;
+    std::string written = c.written, directory = c.directory;
+    ASSERT_TRUE(readScenarioText("vcd " + written + "w.vcd ce en\nat 1s picture " + written + "w.png", "t.txt", s,
+                                 error))
+        << error.text();
+    EXPECT_EQ(s.vcd.file, directory + "w.vcd") << c.written;
+    ASSERT_EQ(s.actions.size(), 1u);
+    EXPECT_EQ(s.actions[0].file, directory + "w.png") << c.written;
+  }
 }
 
 TEST(Scenario, Faults) {
