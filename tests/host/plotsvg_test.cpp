@@ -118,6 +118,10 @@ TEST(PlotSvg, LanesMergeEdgesByColumn) {
   Level levels[PIN_COUNT] = {L, H, L};
   levels[PIN_CE] = L;
   plot.pinsChanged(S / 4, levels);   // CE falls at x 306
+  levels[PIN_RST] = Level::UNDEFINED;
+  plot.pinsChanged(S / 4, levels);   // RST undefined from x 306 to 516
+  levels[PIN_RST] = L;
+  plot.pinsChanged(S / 2, levels);
   for (int k = 0; k < 200000; ++k) {
     levels[PIN_CLK] = k % 2 ? L : H;
     plot.pinsChanged(S / 2 + k * 2500000LL, levels);   // 200 kHz from 0.5 s
@@ -128,4 +132,8 @@ TEST(PlotSvg, LanesMergeEdgesByColumn) {
   std::size_t clk = svg.find("id=\"lane-CLK\"");
   EXPECT_NE(svg.find("H306V382", ce), std::string::npos);   // high at 362, low at 382
   EXPECT_EQ(count(svg.substr(clk, ce - clk), "<rect x=\"516\" y=\"322\" width=\"420\""), 1u) << svg.substr(clk, ce - clk);
+  std::size_t rst = svg.find("id=\"lane-RST\"");
+  EXPECT_NE(svg.find("<g class=\"undefined\" fill=\"#f9d4a6\">\n<rect x=\"306\" y=\"402\" width=\"210\" height=\"20\"/>", rst),
+            std::string::npos) << svg.substr(rst);
+  EXPECT_NE(svg.find("H306V412H516V422H936\"", rst), std::string::npos);   // undefined at mid height
 }
