@@ -259,12 +259,12 @@ private:
 
   bool oneStep() {
     int r = random_.below(100);
-    if (r < 55) return pinEvent();
-    if (r < 65) return click();
-    if (r < 75) return showData();
-    if (r < 79) return drawPart();
-    if (r < 83) return paint();
-    if (r < 85) return otherCommand();
+    if (r < 60) return pinEvent();
+    if (r < 70) return click();
+    if (r < 80) return showData();
+    if (r < 84) return drawPart();
+    if (r < 86) return paint();
+    if (r < 88) return otherCommand();
     note("time passes");
     return true;
   }
@@ -293,12 +293,19 @@ private:
     return true;
   }
 
+  // A button's click: the mouse on the button (in every way that makes a
+  // click, two or none), or, for half of them and cheaper under Wine, the
+  // command that the button sends.
   bool click() {
     const int buttons[] = {RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON};
     int id = random_.pick(buttons);
-    int kind = random_.below(10);
+    int kind = random_.below(20);
     int commands = 1;
-    if (kind < 6) {
+    if (kind >= 10) {
+      SendMessageA(rig_->panel(), WM_COMMAND, static_cast<WPARAM>(id),
+                   reinterpret_cast<LPARAM>(rig_->control(id)));
+      note("command of button %d", id);
+    } else if (kind < 6) {
       rig_->click(id);
       note("click %d", id);
     } else if (kind < 7) {
