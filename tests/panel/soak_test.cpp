@@ -11,6 +11,7 @@ namespace {
 const int WARM_UP = 10;
 const int BOUND_LIVES = 300;
 const int UNBOUND_LIVES = 20000;
+const int MENU_EVERY = 4;   // lives; the context menu's loop is slow under Wine
 
 // Ends the panel's context menu as soon as its loop waits for input: the
 // menu's loop tells the owner with WM_ENTERIDLE.
@@ -46,8 +47,8 @@ MenuCloser* MenuCloser::closer_ = nullptr;
 
 // One life of a bound instrument: made, bound and shown, attached and run,
 // its reading shown and drawn, every button clicked, the context menu opened
-// and closed, deleted. Gives what went wrong, or "" when the life went as it
-// should.
+// and closed (in every fourth life), deleted. Gives what went wrong, or ""
+// when the life went as it should.
 std::string panelLife(int life) {
   int mode = life % Mode::KINDS;
   PanelRig rig(modeProperties(mode));
@@ -58,7 +59,7 @@ std::string panelLife(int life) {
   rig.active->showData(0, &value);
   rig.active->drawPart(0);
   for (int id : {RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON}) rig.click(id);
-  {
+  if (life % MENU_EVERY == 0) {
     MenuCloser closer(rig.panel());
     SendMessageA(rig.panel(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(rig.panel()), MAKELPARAM(50, 50));
     if (closer.opened != 1) return "the context menu did not open once";

@@ -25,7 +25,9 @@ const int DEFAULT_STEPS = 100000;
 const int STEPS_PER_INSTRUMENT = 10000;
 const int STEPS_PER_LOOK = 2500;   // the panel is shown and its pixels read
 
-// The instrument's rules, written from its description and nothing else.
+// The instrument's rules, written out here on their own: nothing of the
+// model's code is used. Rounding halves to even is the processor's own
+// (nearbyint in the default rounding mode); the close divides in integers.
 struct Reference {
   int mode, gatePol, rstEdge;
   int64_t openedAt = 0, closedAt = -1;   // closedAt -1: timing runs
@@ -39,7 +41,9 @@ struct Reference {
   }
 
   static int wrapped(int64_t v) { return static_cast<int>(static_cast<uint32_t>(v)); }
-  static int next(int value, int kinds) { return static_cast<int>((static_cast<int64_t>(value) + 1) % kinds); }
+  static int next(int value, int kinds) {
+    return static_cast<int>((static_cast<int64_t>(value) + 1) % kinds);
+  }
 
   bool gateShut() const {
     return (gatePol == 0 && ce == Level::LOW) || (gatePol == 1 && ce == Level::HIGH);
@@ -104,11 +108,13 @@ struct Reference {
     case Mode::TIME_SECS:
     case Mode::TIME_HMS: {
       double unit = mode == Mode::TIME_SECS ? 1e-6 : 0.001;
-      if (closedAt == -1)
-        shown = wrapped(count + static_cast<int64_t>(std::nearbyint((seconds - static_cast<double>(openedAt) * 1e-12) / unit)));
+      if (closedAt == -1) {
+        double units = (seconds - static_cast<double>(openedAt) * 1e-12) / unit;
+        shown = wrapped(count + static_cast<int64_t>(std::nearbyint(units)));
+      }
       if (mode == Mode::TIME_SECS) return shown;
-      int ms = shown;
-      return wrapped(ms % 60000 + static_cast<int64_t>(ms / 60000 % 60) * 100000 + static_cast<int64_t>(ms / 3600000) * 10000000);
+      int64_t ms = shown;   // H MM SS sss
+      return wrapped(ms % 60000 + ms / 60000 % 60 * 100000 + ms / 3600000 * 10000000);
     }
     case Mode::FREQUENCY: return shown;
     case Mode::COUNT: return count;
@@ -346,7 +352,8 @@ private:
   }
 
   bool paint() {
-    HWND target = random_.percent(50) ? rig_->panel() : rig_->control(random_.percent(50) ? FIRST_DIGIT + random_.below(DIGITS) : LED_TIME_SECS + random_.below(4));
+    int control = random_.percent(50) ? FIRST_DIGIT + random_.below(DIGITS) : random_.pick(ALL_LEDS);
+    HWND target = random_.percent(50) ? rig_->panel() : rig_->control(control);
     SendMessageA(target, WM_PAINT, 0, 0);
     note("paint");
     return true;
