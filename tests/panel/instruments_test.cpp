@@ -54,11 +54,8 @@ struct Instrument {
     switch (mode) {
     case Mode::TIME_SECS:
       return resetAt >= 0 ? 0 : static_cast<int>((closeAt + 1) / US);
-    case Mode::TIME_HMS: {
-      if (resetAt >= 0) return 0;
-      int ms = static_cast<int>((closeAt + 1) / MS);
-      return ms % 60000 + ms / 60000 % 60 * 100000 + ms / 3600000 * 10000000;
-    }
+    case Mode::TIME_HMS:
+      return resetAt >= 0 ? 0 : hmsReading((closeAt + 1) / MS);
     case Mode::FREQUENCY: {
       int64_t second = t / SEC;   // the window [second - 1, second) is latched
       return second == 0 ? 0 : static_cast<int>(edgesBy(second * SEC - 1) - edgesBy((second - 1) * SEC - 1));

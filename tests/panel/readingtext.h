@@ -8,11 +8,19 @@
 #include "modelfacts.h"
 #include "readout.h"
 
+#include <cstdint>
 #include <string>
 
 // The points each mode lights: TIME (secs) SS.ssssss, TIME (hms) H.MM.SS.sss,
 // FREQUENCY the rightmost (while the blink is on), COUNT none.
 const int MODE_POINTS[Mode::KINDS] = {64, 168, 1, 0};
+
+// Milliseconds as the TIME (hms) reading, which the eight digits show as
+// H MM SS sss; wraps modulo 2^32.
+inline int hmsReading(int64_t ms) {
+  int64_t packed = ms % 60000 + ms / 60000 % 60 * 100000 + ms / 3600000 * 10000000;
+  return static_cast<int>(static_cast<uint32_t>(packed));
+}
 
 inline std::string readingText(int reading, int mask) {
   Readout readout;

@@ -112,9 +112,7 @@ struct Reference {
         double units = (seconds - static_cast<double>(openedAt) * 1e-12) / unit;
         shown = wrapped(count + static_cast<int64_t>(std::nearbyint(units)));
       }
-      if (mode == Mode::TIME_SECS) return shown;
-      int64_t ms = shown;   // H MM SS sss
-      return wrapped(ms % 60000 + ms / 60000 % 60 * 100000 + ms / 3600000 * 10000000);
+      return mode == Mode::TIME_SECS ? shown : hmsReading(shown);
     }
     case Mode::FREQUENCY: return shown;
     case Mode::COUNT: return count;
