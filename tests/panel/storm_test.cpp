@@ -198,7 +198,7 @@ public:
   Storm(Random& random, uint64_t seed) : random_(random), seed_(seed) {}
 
   // Runs steps steps on a new instrument; false at the first difference,
-  // which failure_ then describes.
+  // which failure then describes.
   bool run(int instrument, int steps) {
     instrument_ = instrument;
     int mode = random_.percent(85) ? random_.below(Mode::KINDS) : random_.pick({-2, -1, 4, 5, 7});
@@ -273,13 +273,14 @@ private:
     return true;
   }
 
+  // Any of the three pins (CLK mostly), each to any level, at once.
   bool pinEvent() {
-    Level levels[3];
+    Level levels[3];   // CLK, CE, RST
     bool driven[3];
     std::string what;
     do {
       for (int pin = 0; pin < 3; ++pin) {
-        driven[pin] = random_.percent(pin == PIN_CLK ? 80 : 30);
+        driven[pin] = random_.percent(pin == 0 ? 80 : 30);
         levels[pin] = randomLevel();
       }
     } while (!driven[0] && !driven[1] && !driven[2]);
