@@ -17,17 +17,21 @@ struct Commonness {
   unsigned char of[256];
 };
 
+constexpr void give(Commonness& table, const char* bytes, int value) {
+  for (; *bytes; bytes++) table.of[static_cast<unsigned char>(*bytes)] = static_cast<unsigned char>(value);
+}
+
 constexpr Commonness makecommonness() {
   Commonness table{};
   for (int c = 0; c < 256; c++) table.of[c] = c >= 0x20 && c < 0x7F ? 50 : 40;
-  for (int c = '0'; c <= '9'; c++) table.of[c] = 60;
-  table.of['\t'] = 60;
-  table.of['.'] = table.of[','] = table.of['\n'] = 70;
+  give(table, "0123456789\t", 60);
+  give(table, ".,\n", 70);
   const char letters[] = "etaoinshrdlcumwfgypbvkjxqz";
-  for (int i = 0; letters[i]; i++)
-    table.of[letters[i] - 32] = table.of[static_cast<unsigned char>(letters[i])] =
-        static_cast<unsigned char>(90 - i);
-  table.of[' '] = 100;
+  for (int i = 0; letters[i]; i++) {
+    const char both[] = {letters[i], static_cast<char>(letters[i] - 32), '\0'};
+    give(table, both, 90 - i);
+  }
+  give(table, " ", 100);
   return table;
 }
 
