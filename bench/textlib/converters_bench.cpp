@@ -4,13 +4,15 @@
 // the conversion it is paired with. And texttoint and texttoreal against
 // std::from_chars on the short decimal numbers that both read, each text
 // given to from_chars with its end found by strlen, as a caller holding the
-// same NUL-terminated texts must.
+// same NUL-terminated texts must; "from_chars<int>/known" shows the integer
+// conversion with the lengths known beforehand (inline, it has no call).
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "pairtiming.h"
 #include "valuetext.h"
@@ -101,9 +103,21 @@ void fromchars(benchmark::State& state, const std::string& key, const char* cons
 }
 
 void fromcharsint_(benchmark::State& s) { fromchars<int>(s, "from_chars<int>", shortintegers); }
+void fromcharsintknown_(benchmark::State& s) {
+  std::vector<std::size_t> lengths;
+  for (const char* t : shortintegers) lengths.push_back(std::strlen(t));
+  timed(s, "from_chars<int>/known", [&] {
+    for (std::size_t i = 0; i < lengths.size(); i++) {
+      int value = 0;
+      std::from_chars(shortintegers[i], shortintegers[i] + lengths[i], value);
+      benchmark::DoNotOptimize(value);
+    }
+  });
+}
 void texttointshort_(benchmark::State& s) {
   runover(s, "texttoint/short", OVER(shortintegers), [](const char* t) { return texttoint(t, -1); });
   showratio(s, "texttoint/short", "from_chars<int>");
+  showratio(s, "texttoint/short", "from_chars<int>/known", "ratio/known");
 }
 void fromcharsdouble_(benchmark::State& s) {
   fromchars<double>(s, "from_chars<double>", shortreals);
@@ -114,6 +128,7 @@ void texttorealshort_(benchmark::State& s) {
 }
 
 BENCHMARK(fromcharsint_)->Name("from_chars<int>");
+BENCHMARK(fromcharsintknown_)->Name("from_chars<int>/known");
 BENCHMARK(texttointshort_)->Name("texttoint/short");
 BENCHMARK(fromcharsdouble_)->Name("from_chars<double>");
 BENCHMARK(texttorealshort_)->Name("texttoreal/short");

@@ -47,11 +47,13 @@ void timed(benchmark::State& state, const std::string& key, F body) {
   if (known == pairtimes().end() || t < known->second) pairtimes()[key] = t;
 }
 
-// Shows mine / baseline as the "ratio" counter of state, when both are known.
-inline void showratio(benchmark::State& state, const std::string& mine, const std::string& baseline) {
+// Shows mine / baseline as a counter of state ("ratio" unless named), when
+// both are known.
+inline void showratio(benchmark::State& state, const std::string& mine, const std::string& baseline,
+                      const std::string& counter = "ratio") {
   auto a = pairtimes().find(mine), b = pairtimes().find(baseline);
   if (a != pairtimes().end() && b != pairtimes().end() && b->second > 0)
-    state.counters["ratio"] = a->second / b->second;
+    state.counters[counter] = a->second / b->second;
 }
 
 struct ReportRow {
