@@ -5,14 +5,14 @@
 // std::from_chars on the short decimal numbers that both read, each text
 // given to from_chars with its end found by strlen, as a caller holding the
 // same NUL-terminated texts must; "from_chars<int>/known" shows the integer
-// conversion with the lengths known beforehand (inline, it has no call).
+// conversion with the lengths known beforehand ("from_chars<int>/known",
+// inline, has no call at all; "from_chars<double>/known" likewise).
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "pairtiming.h"
 #include "valuetext.h"
@@ -91,28 +91,25 @@ const char* const shortreals[] = {
     "0.47", "9.81",  "-1.5",  "6.8",       "0.0033", "15.5",  "1.0",  "330",
 };
 
+// from_chars over the texts, each with its end found by strlen, or with the
+// lengths measured beforehand (known).
 template <class T, std::size_t N>
-void fromchars(benchmark::State& state, const std::string& key, const char* const (&texts)[N]) {
+void fromchars(benchmark::State& state, const std::string& key, const char* const (&texts)[N],
+               bool known) {
+  std::size_t lengths[N];
+  for (std::size_t i = 0; i < N; i++) lengths[i] = std::strlen(texts[i]);
   timed(state, key, [&] {
-    for (const char* t : texts) {
+    for (std::size_t i = 0; i < N; i++) {
       T value{};
-      std::from_chars(t, t + std::strlen(t), value);
+      std::from_chars(texts[i], texts[i] + (known ? lengths[i] : std::strlen(texts[i])), value);
       benchmark::DoNotOptimize(value);
     }
   });
 }
 
-void fromcharsint_(benchmark::State& s) { fromchars<int>(s, "from_chars<int>", shortintegers); }
+void fromcharsint_(benchmark::State& s) { fromchars<int>(s, "from_chars<int>", shortintegers, false); }
 void fromcharsintknown_(benchmark::State& s) {
-  std::vector<std::size_t> lengths;
-  for (const char* t : shortintegers) lengths.push_back(std::strlen(t));
-  timed(s, "from_chars<int>/known", [&] {
-    for (std::size_t i = 0; i < lengths.size(); i++) {
-      int value = 0;
-      std::from_chars(shortintegers[i], shortintegers[i] + lengths[i], value);
-      benchmark::DoNotOptimize(value);
-    }
-  });
+  fromchars<int>(s, "from_chars<int>/known", shortintegers, true);
 }
 void texttointshort_(benchmark::State& s) {
   runover(s, "texttoint/short", OVER(shortintegers), [](const char* t) { return texttoint(t, -1); });
@@ -120,17 +117,22 @@ void texttointshort_(benchmark::State& s) {
   showratio(s, "texttoint/short", "from_chars<int>/known", "ratio/known");
 }
 void fromcharsdouble_(benchmark::State& s) {
-  fromchars<double>(s, "from_chars<double>", shortreals);
+  fromchars<double>(s, "from_chars<double>", shortreals, false);
+}
+void fromcharsdoubleknown_(benchmark::State& s) {
+  fromchars<double>(s, "from_chars<double>/known", shortreals, true);
 }
 void texttorealshort_(benchmark::State& s) {
   runover(s, "texttoreal/short", OVER(shortreals), [](const char* t) { return texttoreal(t, -1.0); });
   showratio(s, "texttoreal/short", "from_chars<double>");
+  showratio(s, "texttoreal/short", "from_chars<double>/known", "ratio/known");
 }
 
 BENCHMARK(fromcharsint_)->Name("from_chars<int>");
 BENCHMARK(fromcharsintknown_)->Name("from_chars<int>/known");
 BENCHMARK(texttointshort_)->Name("texttoint/short");
 BENCHMARK(fromcharsdouble_)->Name("from_chars<double>");
+BENCHMARK(fromcharsdoubleknown_)->Name("from_chars<double>/known");
 BENCHMARK(texttorealshort_)->Name("texttoreal/short");
 
 const int rows =
