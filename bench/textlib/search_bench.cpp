@@ -101,20 +101,28 @@ int registercells() {
 const int cellrows = registercells();
 
 // Every "the" (about 3 % of the words), in any case, becomes "THE-"; the
-// exact search replaces "circuit" by "net".
+// exact search replaces "circuit" by "net". Each call works on the next of
+// several copies of the source and destination, 48 MB in all whatever the
+// size, so that neither size finds its text in a cache the other has no room
+// in (1 MB fits the 1 MB second-level cache, 2 MB does not): the ratio shows
+// how the work grows, not how the caches do.
 void replaceall_(benchmark::State& state) {
   const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
   const int exact = static_cast<int>(state.range(1));
-  const std::string source = englishtext(bytes);
-  std::vector<char> dest(2 * bytes + 1);
-  const unsigned size = static_cast<unsigned>(dest.size() - 1);
+  const std::size_t copies = (std::size_t(16) << 20) / bytes;
+  const std::string text = englishtext(bytes);
+  std::vector<std::string> sources(copies, text);
+  std::vector<std::vector<char>> dests(copies, std::vector<char>(2 * bytes + 1));
+  const unsigned size = static_cast<unsigned>(2 * bytes);
   const char* pattern = exact ? "circuit" : "the";
   const char* replacement = exact ? "net" : "THE-";
   const std::string key =
       "replaceall/" + std::to_string(state.range(0)) + "/" + std::to_string(exact);
+  std::size_t next = 0;
   timed(state, key, [&] {
-    benchmark::DoNotOptimize(
-        replaceall(dest.data(), source.c_str(), pattern, replacement, exact, size));
+    benchmark::DoNotOptimize(replaceall(dests[next].data(), sources[next].c_str(), pattern,
+                                        replacement, exact, size));
+    next = next + 1 == copies ? 0 : next + 1;
   });
   state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes));
   if (state.range(0) == 2)
