@@ -8,30 +8,23 @@
 # With arguments: cthost with those arguments (scripts/run.sh --help), run in
 # the current directory, so that the paths in them are where the user stands.
 #
-# Prints nothing of the build when nothing needs building. At its end it stops
-# the Wine server of the build tree's prefix, and the display that its runs
-# started (cmake/wine-run.sh leaves one running for later runs).
+# Prints nothing of the build when nothing needs building. Its runs all go
+# to the build tree's first Wine lane (cmake/winelanes.sh), one after another,
+# so that the panel size a run stores is the one later runs find. At its end
+# it stops that lane's Wine server, and the lane's display when its runs
+# started it (cmake/wine-run.sh leaves one running for later runs).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
+. "$root/cmake/winelanes.sh"
+export CTIMER_WINE_LANES=1
+lane=$build/lanes/1
 
 had_display=0
-[ -f "$build/xvfb.pid" ] && kill -0 "$(cat "$build/xvfb.pid")" 2>/dev/null && had_display=1
+wine_lane_displayed "$lane" && had_display=1
+# Under the lane's lock, so that no run of another script is cut short.
 finish() {
-  if [ -d "$build/wine" ]; then
-    # Under the runs' lock, so that no run of another script is cut short.
-    (
-      exec 9>"$build/wine.lock"
-      flock 9
-      export WINEPREFIX="$build/wine"
-      wineserver -k 2>/dev/null || true
-      wineserver -w 2>/dev/null || true
-    )
-  fi
-  if [ "$had_display" = 0 ] && [ -f "$build/xvfb.pid" ]; then
-    kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
-    rm -f "$build/xvfb.pid" "$build/xvfb.display"
-  fi
+  [ ! -d "$lane" ] || wine_lane_stop "$lane" "$had_display"
 }
 trap finish EXIT
 trap 'exit 130' INT

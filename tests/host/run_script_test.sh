@@ -13,31 +13,23 @@ trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# The processes of the build tree's Wine prefix: every Wine process and the
-# display that cmake/wine-run.sh starts carry its WINEPREFIX.
+# The processes of the build tree's Wine lanes: every Wine process and the
+# display that cmake/wine-run.sh starts carry the WINEPREFIX of their lane.
+# (ctest runs this test with no other beside it.)
 prefix_processes() {
   for environment in /proc/[0-9]*/environ; do
-    { tr '\0' '\n' <"$environment" | grep -qx "WINEPREFIX=$build/wine" &&
+    { tr '\0' '\n' <"$environment" | grep -q "^WINEPREFIX=$build/lanes/[0-9]*/prefix\$" &&
         echo "${environment%/environ}: $(tr '\0' ' ' <"${environment%/environ}/cmdline")"; } 2>/dev/null
   done
 }
 
-# The earlier tests' display and Wine server go first, so that the script's
+# The earlier tests' displays and Wine servers go first, so that the script's
 # runs start their own.
-(
-  exec 9>"$build/wine.lock"
-  flock 9
-  export WINEPREFIX="$build/wine"
-  wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
-  if [ -f "$build/xvfb.pid" ]; then
-    kill "$(cat "$build/xvfb.pid")" 2>/dev/null
-    rm -f "$build/xvfb.pid" "$build/xvfb.display"
-  fi
-)
+. "$root/cmake/winelanes.sh"
+wine_lanes_stop "$build"
 sleep 0.2
 left=$(prefix_processes)
-[ -z "$left" ] || fail "processes of the prefix before the run: $left"
+[ -z "$left" ] || fail "processes of the lanes before the run: $left"
 
 mkdir "$work/sub"
 printf 'mode count\nclock 1kHz\nvcd wave.vcd ce en\nat 0.5s picture shot.png\n' >"$work/sub/scenario.txt"
@@ -56,7 +48,9 @@ grep -q '^summary: frames 10,' "$work/out" || fail "no summary: $(cat "$work/out
 
 left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
-[ ! -e "$build/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$build/xvfb.pid")"
+for pid_file in "$build"/lanes/*/xvfb.pid; do
+  [ ! -e "$pid_file" ] || fail "a display's pid file is left: $pid_file: $(cat "$pid_file")"
+done
 
 [ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running"
 exit $status
