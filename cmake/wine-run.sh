@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs a Windows program under Wine for the build tree BUILD_DIR:
 #   wine-run.sh BUILD_DIR PROGRAM.exe [ARGUMENTS...]
-# or, without a program, only makes every lane's display and prefix ready
-# (all at once):
+# or, without a program, only makes the display and the prefix of every lane
+# that runs may take ready (all at once; the lane of CTIMER_WINE_LANE alone
+# when that is set):
 #   wine-run.sh BUILD_DIR
 #
 # - Each run takes a free Wine lane of the build tree (cmake/winelanes.sh):
@@ -11,6 +12,8 @@
 #   once (ctest -j, a test that runs cthost.exe many times) go side by side,
 #   as many as there are lanes (wine_lane_count: CTIMER_WINE_LANES, else
 #   half the processors, from 1 to 4; 1 with a DISPLAY); more wait for a lane.
+#   CTIMER_WINE_LANE=NAME keeps the run to the lane of that name instead
+#   (scripts/run.sh's runs go to "run"), waiting while it is busy.
 # - A prefix is 32-bit, made once with wineboot, with a virtual desktop so
 #   that hiding or destroying a shown window does not wait for a window
 #   manager, and so that the monitor size is fixed. The size is 1024x768
@@ -25,6 +28,11 @@ set -u
 build=$(cd "$1" && pwd); shift
 . "$(dirname "$0")/winelanes.sh"
 
+if [ $# -eq 0 ] && [ -n "${CTIMER_WINE_LANE:-}" ]; then
+  wine_lane_take "$build"
+  wine_lane_enter "$lane"
+  exit 0
+fi
 if [ $# -eq 0 ]; then
   count=$(wine_lane_count) || exit 2
   k=1

@@ -1,7 +1,9 @@
 # The Wine lanes of a win32 build tree, for scripts that run Windows programs
 # (sourced: . cmake/winelanes.sh). cmake/wine-run.sh is the usual way in.
 #
-# A lane is BUILD_DIR/lanes/K (K = 1, 2, ...) and holds
+# A lane is BUILD_DIR/lanes/K (K = 1, 2, ...: the lanes any run may take) or
+# BUILD_DIR/lanes/NAME (a lane kept for the runs that ask for it by name, such
+# as scripts/run.sh's "run"), and holds
 #   lock      a run holds it (flock) for as long as it uses the lane;
 #   prefix/   a 32-bit Wine prefix, made once with wineboot (prefix/.ctimer-ready
 #             when complete), with a virtual desktop of 1024x768 ("Default");
@@ -45,9 +47,21 @@ wine_lane_count() {
 }
 
 # wine_lane_take BUILD_DIR: waits for a free lane among the first
-# wine_lane_count ones (the lowest free one is taken), holds its lock on fd 9
-# and sets lane to its directory.
+# wine_lane_count ones (the lowest free one is taken), or for the lane named
+# by CTIMER_WINE_LANE (letters, digits, - and _) when that is set; holds its
+# lock on fd 9 and sets lane to its directory.
 wine_lane_take() {
+  if [ -n "${CTIMER_WINE_LANE:-}" ]; then
+    case $CTIMER_WINE_LANE in
+      *[!A-Za-z0-9_-]*) echo "CTIMER_WINE_LANE=$CTIMER_WINE_LANE: a lane's name is letters, digits, - and _" >&2
+                        exit 2 ;;
+    esac
+    lane=$1/lanes/$CTIMER_WINE_LANE
+    mkdir -p "$lane"
+    exec 9>"$lane/lock"
+    flock 9
+    return 0
+  fi
   lanes=$(wine_lane_count) || exit 2
   while :; do
     k=1

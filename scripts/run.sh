@@ -9,16 +9,17 @@
 # the current directory, so that the paths in them are where the user stands.
 #
 # Prints nothing of the build when nothing needs building. Its runs all go
-# to the build tree's first Wine lane (cmake/winelanes.sh), one after another,
-# so that the panel size a run stores is the one later runs find. At its end
-# it stops that lane's Wine server, and the lane's display when its runs
+# to the build tree's Wine lane "run" (cmake/winelanes.sh), which runs that
+# take any free lane (the tests') never use: the panel size a run stores is
+# the one later runs find, and the runs never wait for a test. At its end it
+# stops every Wine process of that lane, and the lane's display when its runs
 # started it (cmake/wine-run.sh leaves one running for later runs).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
 . "$root/cmake/winelanes.sh"
-export CTIMER_WINE_LANES=1
-lane=$build/lanes/1
+export CTIMER_WINE_LANE=run
+lane=$build/lanes/run
 
 had_display=0
 wine_lane_displayed "$lane" && had_display=1

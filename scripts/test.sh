@@ -25,14 +25,15 @@ lanes=$(wine_lane_count)
 
 scripts/setup.sh
 
-# The background job runs in a session of its own, so that an early end
-# stops it with every program it started; then the lanes' servers and displays.
+# Each background job runs in a session of its own, so that an early end
+# stops it with every program it started; then the lanes' displays and Wine
+# servers go.
 background=""
 stop() {
-  if [ -n "$background" ]; then
-    kill -TERM -- "-$background" 2>/dev/null || true
-    wait "$background" 2>/dev/null || true
-  fi
+  for job in $background; do
+    kill -TERM -- "-$job" 2>/dev/null || true
+    wait "$job" 2>/dev/null || true
+  done
   wine_lanes_stop "$win32"
 }
 trap stop EXIT
@@ -40,10 +41,13 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 cmake --preset win32 >/dev/null
+# The lanes of the tests, and the one of scripts/run.sh for its own test.
 setsid cmake/wine-run.sh "$win32" &
 background=$!
+CTIMER_WINE_LANE=run setsid cmake/wine-run.sh "$win32" &
+background="$background $!"
 cmake --build --preset win32
-wait "$background"
+for job in $background; do wait "$job"; done
 setsid ctest --preset win32 -j "$lanes" >"$win32/tests.log" 2>&1 &
 background=$!
 

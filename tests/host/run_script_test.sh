@@ -13,23 +13,24 @@ trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# The processes of the build tree's Wine lanes: every Wine process and the
-# display that cmake/wine-run.sh starts carry the WINEPREFIX of their lane.
-# (ctest runs this test with no other beside it.)
+# The processes of scripts/run.sh's Wine lane: every Wine process and the
+# display that cmake/wine-run.sh starts carry the lane's WINEPREFIX. No other
+# test uses that lane.
+lane=$build/lanes/run
 prefix_processes() {
   for environment in /proc/[0-9]*/environ; do
-    { tr '\0' '\n' <"$environment" | grep -q "^WINEPREFIX=$build/lanes/[0-9]*/prefix\$" &&
+    { tr '\0' '\n' <"$environment" | grep -qxF "WINEPREFIX=$lane/prefix" &&
         echo "${environment%/environ}: $(tr '\0' ' ' <"${environment%/environ}/cmdline")"; } 2>/dev/null
   done
 }
 
-# The earlier tests' displays and Wine servers go first, so that the script's
-# runs start their own.
+# The lane's display and Wine server left from earlier runs go first, so that
+# the script's runs start their own.
 . "$root/cmake/winelanes.sh"
-wine_lanes_stop "$build"
+[ ! -d "$lane" ] || wine_lane_stop "$lane"
 sleep 0.2
 left=$(prefix_processes)
-[ -z "$left" ] || fail "processes of the lanes before the run: $left"
+[ -z "$left" ] || fail "processes of the lane before the run: $left"
 
 mkdir "$work/sub"
 printf 'mode count\nclock 1kHz\nvcd wave.vcd ce en\nat 0.5s picture shot.png\n' >"$work/sub/scenario.txt"
@@ -48,9 +49,7 @@ grep -q '^summary: frames 10,' "$work/out" || fail "no summary: $(cat "$work/out
 
 left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
-for pid_file in "$build"/lanes/*/xvfb.pid; do
-  [ ! -e "$pid_file" ] || fail "a display's pid file is left: $pid_file: $(cat "$pid_file")"
-done
+[ ! -e "$lane/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$lane/xvfb.pid")"
 
 [ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running"
 exit $status
