@@ -55,17 +55,24 @@ fi
 wine_lane_take "$build"
 wine_lane_enter "$lane"
 
-if [ -n "${CTIMER_DESKTOP:-}" ]; then
-  name="D$CTIMER_DESKTOP"
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$name" /f >/dev/null 2>&1 9>&-
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$CTIMER_DESKTOP" /f >/dev/null 2>&1 9>&-
-fi
+# The desktop the prefix's registry names is kept in prefix/.ctimer-desktop
+# (none: "Default"), so that a run that did not get to put it back (killed)
+# leaves no other size to the next.
+use_desktop() {
+  [ "$1" = Default ] ||
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "$2" /f >/dev/null 2>&1 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$1" /f >/dev/null 2>&1 9>&-
+  echo "$1" >"$WINEPREFIX/.ctimer-desktop"
+}
+desktop=Default
+[ -z "${CTIMER_DESKTOP:-}" ] || desktop=D$CTIMER_DESKTOP
+[ "$(cat "$WINEPREFIX/.ctimer-desktop" 2>/dev/null || echo Default)" = "$desktop" ] ||
+  use_desktop "$desktop" "${CTIMER_DESKTOP:-}"
 
 wine "$@" 9>&-
 status=$?
 
-[ -z "${CTIMER_DESKTOP:-}" ] ||
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
+[ "$desktop" = Default ] || use_desktop Default
 # The session ends with the run. Its Wine server and helpers (services, the
 # desktop) keep the stderr of the run that started them, and a caller that
 # reads that to its end (ctest, a test's subprocess) would wait until they
