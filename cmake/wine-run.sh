@@ -19,9 +19,9 @@
 #   manager, and so that the monitor size is fixed. The size is 1024x768
 #   unless CTIMER_DESKTOP gives another (for example 1920x1080); each size is
 #   its own named desktop, and the lane goes back to the default one after.
-# - A lane's Xvfb and Wine server are left running for later runs (the server
-#   for a few seconds); scripts/test.sh stops them all, scripts/run.sh the
-#   ones its runs started.
+# - The run's Wine session (server, services, desktop) ends with it; the
+#   lane's Xvfb is left running for later runs: scripts/test.sh stops them
+#   all, scripts/run.sh the one its runs started.
 # - The exit status is the program's.
 set -u
 [ $# -ge 1 ] || { echo "usage: wine-run.sh BUILD_DIR [PROGRAM [ARGS...]]" >&2; exit 2; }

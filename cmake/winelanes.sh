@@ -21,14 +21,14 @@
 # The functions work in scripts with set -e as without. Each expects the
 # caller to hold nothing on fd 9 but a lane's lock, and closes fd 9 for every
 # process it starts, so that no Wine server, Wine helper or display holds a
-# lock after its run: a server stays a few seconds after its last program (for
-# the next run of the lane to use), and the next run must not wait for it.
+# lane's lock: the display outlives the run, and would keep the lane busy.
 
 # wine_lane_count: prints how many lanes runs are spread over: CTIMER_WINE_LANES
 # when set (a whole number from 1); otherwise 1 when a DISPLAY is given (every
 # run goes to that one display), else half the processors this process may run
-# on, from 1 to 4. More lanes gain little: the Wine server, the display and the
-# program of one run keep about two processors busy.
+# on, from 1 to 4: a run keeps its program, its Wine server and its display
+# busy, and beyond 4 lanes scripts/test.sh is no faster, as its other builds
+# and tests (beside the Windows tests) then take as long.
 wine_lane_count() {
   if [ -n "${CTIMER_WINE_LANES:-}" ]; then
     case $CTIMER_WINE_LANES in
@@ -90,13 +90,16 @@ wine_lane_env() {
 # wine_lane_enter LANE, with the lane's lock held: exports its Wine environment
 # and DISPLAY (the caller's own DISPLAY when it has one, else the lane's Xvfb,
 # started when it is not running), and makes the prefix when it is not
-# complete. Exits with status 1 when the display does not start.
+# complete. Exits with status 1 when the display or the prefix cannot be made.
 wine_lane_enter() {
   wine_lane_env "$1"
   [ -n "${DISPLAY:-}" ] || wine_lane_display "$1" || exit 1
   if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
     rm -rf "$WINEPREFIX"
-    wineboot -i >"$1/wineboot.log" 2>&1 9>&-
+    if ! wineboot -i >"$1/wineboot.log" 2>&1 9>&-; then
+      echo "wine lane $1: wineboot failed (see $1/wineboot.log)" >&2
+      exit 1
+    fi
     wineserver -w 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
