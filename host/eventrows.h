@@ -37,16 +37,17 @@ struct PinVerdict {
 };
 PinVerdict judgePins(const SimPin pins[PIN_COUNT], int gatePolarity, int resetEdge);
 
-// Told of every pin event before the model evaluates it.
+// Told of every pin event before the model evaluates it and after.
 class EvaluateListener {
 public:
   virtual ~EvaluateListener() {}
   virtual void beforeEvaluate(int64_t time) = 0;
+  virtual void afterEvaluate(int64_t time) = 0;
 };
 
 // A digital model that hands every call to another (not owned), telling a
-// listener first when a pin event is about to be evaluated. The kernel calls
-// it in the model's place.
+// listener before and after a pin event is evaluated. The kernel calls it in
+// the model's place.
 class WatchedModel : public IDSIMMODEL {
 public:
   WatchedModel() : model_(nullptr), listener_(nullptr) {}
@@ -65,6 +66,7 @@ public:
   void evaluate(int64_t time, int word) override {
     listener_->beforeEvaluate(time);
     model_->evaluate(time, word);
+    listener_->afterEvaluate(time);
   }
   void timerEvent(int64_t time, int id) override { model_->timerEvent(time, id); }
   int auxQuery(int query) override { return model_->auxQuery(query); }

@@ -79,6 +79,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
     if (kind == EventKind::CALL_BACK) {
       ++callbacks_;
       model->timerEvent(now_, tag);
+      if (host_) host_->calledBack(now_);
     } else if (host_) {
       host_->hostEvent(now_, kind, tag);
     }

@@ -7,9 +7,12 @@
 //   2. pin changes: every change from every source at that time is applied
 //      together, then evaluate runs once, if any pin's level changed;
 //   3. host events, by kind: panel button presses, then frames (reportData
-//      and showData), then panel pictures; each kind in the order posted.
+//      and showData), then panel pictures, then expectations (what the
+//      instrument shows, checked); each kind in the order posted.
 // So an edge at a whole second belongs to the frequency window that starts
-// there, and a frame shows the state after everything else at its time.
+// there, a frame shows the state after everything else at its time, and an
+// expectation is checked after everything else, a frame of its time
+// included.
 // A call-back asked for at the current time, during an event of that time,
 // is delivered next, at that time. Time never goes back: a call-back asked
 // for a time before the current one, or at or past TIME_NEVER (beyond the
@@ -51,11 +54,14 @@ public:
   virtual int64_t apply(int64_t time, Kernel& kernel) = 0;
 };
 
-// The host's part in a run: its own timed events.
+// The host's part in a run: its own timed events, and word of each
+// call-back delivered.
 class HostEvents {
 public:
   virtual ~HostEvents() {}
   virtual void hostEvent(int64_t time, EventKind kind, int tag) = 0;
+  // A call-back's timerEvent has returned.
+  virtual void calledBack(int64_t time) { (void)time; }
 };
 
 class Kernel : public ISIMCIRCUIT {
@@ -73,7 +79,7 @@ public:
   // is taken up again from its first change: one that ran dry and has since
   // learnt of more changes goes on.
   void addSource(PinSource* source);
-  // Posts a host event of kind PRESS, FRAME or PICTURE.
+  // Posts a host event of kind PRESS, FRAME, PICTURE or EXPECTATION.
   void post(int64_t time, EventKind kind, int tag);
 
   // Drives a pin within the event being gathered (PinSource::apply).

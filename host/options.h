@@ -24,6 +24,7 @@ struct Options {
   std::string signals[PIN_COUNT];           // --clk, --ce, --rst
   std::vector<OptionStatement> statements;  // --do, --clock and the setting options, in order
   std::string csv;                          // --csv FILE
+  std::string json;                         // --json FILE
   std::string panel;                        // --panel FILE.png
   int windowSize = -1;                      // --window-size: 0 auto, 1 x1, 2 x2; -1 as stored
   int rows = Rows::FRAMES;                  // --rows: the Rows bits

@@ -28,8 +28,10 @@ struct RunPlan {
   std::string vcdFile;                             // its path, and the option or statement
   std::string vcdWhere;                            // that gave it
   std::vector<PanelAction> actions;                // sorted by time, stably
+  std::vector<Expectation> expectations;           // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;
+  std::string json;
   std::string panel;
   bool live = false;
   bool quiet = false;
