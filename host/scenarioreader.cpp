@@ -336,7 +336,7 @@ bool readExpectedDisplay(Statement& s, Expectation& expectation) {
   skipspace(&s.p);
   const char* token = s.p;
   const char* end = tokenEnd(token);
-  if (token == end) return s.fail(s.p, "expected the display's eight digits (as 01.500000)");
+  if (token == end) return s.fail(s.p, "expected the eight digits of the display (as 01.500000)");
   int figures = 0;
   bool sound = true;
   for (const char* p = token; p < end && sound; ++p) {
