@@ -64,6 +64,17 @@ public:
   virtual void calledBack(int64_t time) { (void)time; }
 };
 
+// Told of every pin event that drives CE or RST (the events that can reset
+// the instrument or close its gate) before the model evaluates it and after;
+// the kernel's pins show the event meanwhile (levels, edges, the level
+// before of each pin driven).
+class EvaluateListener {
+public:
+  virtual ~EvaluateListener() {}
+  virtual void beforeEvaluate(int64_t time) = 0;
+  virtual void afterEvaluate(int64_t time) = 0;
+};
+
 class Kernel : public ISIMCIRCUIT {
 public:
   Kernel();
@@ -74,6 +85,9 @@ public:
   // events. Neither is owned.
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
+  // The listener to pin events of CE and RST (not owned); null for none. A
+  // pin event of CLK alone costs it one test.
+  void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -132,6 +146,7 @@ private:
   int64_t pinNext_;   // the earliest of sourceNext_
   IDSIMMODEL* model_;
   HostEvents* host_;
+  EvaluateListener* listener_;
   int64_t now_;
   bool settlePending_;
   SimPin* touched_[PIN_COUNT];

@@ -118,8 +118,8 @@ bool Session::start(std::string& error) {
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   // The resets and gate closes of pin events are judged for the event rows
   // and the statistics.
-  watched_.watch(digital_, this);
-  kernel.setModel(&watched_);
+  kernel.setModel(digital_);
+  kernel.setEvaluateListener(this);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
   // The initial levels as the model first sees them: a gate shut from the

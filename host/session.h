@@ -146,7 +146,6 @@ private:
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
-  WatchedModel watched_;   // the model as the kernel calls it
   int64_t until_;          // the end of the run; near the end of time for a live run of no given length
   // The settings as the panel has them: from the properties, then after
   // each press of their buttons, by the panel's own rules.

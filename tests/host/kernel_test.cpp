@@ -167,6 +167,27 @@ TEST(KernelOrder, HostEventsFollowPinsByKind) {
             "call-backs, pins, presses, frames, pictures, expectations");
 }
 
+// The listener hears of the pin events that drive CE or RST, before and
+// after their evaluate, and of no other.
+TEST(KernelOrder, ListenerToEventsOfCeAndRst) {
+  struct Listener : EvaluateListener {
+    std::vector<std::string>* log;
+    void beforeEvaluate(int64_t time) override { log->push_back("t" + std::to_string(time) + " before"); }
+    void afterEvaluate(int64_t time) override { log->push_back("t" + std::to_string(time) + " after"); }
+  } listener;
+  Fixture f;
+  listener.log = &f.model.log;
+  f.kernel.setEvaluateListener(&listener);
+  f.changes = {{5, PIN_CLK, Level::HIGH}, {6, PIN_CE, Level::LOW}, {7, PIN_CLK, Level::LOW}, {7, PIN_RST, Level::HIGH},
+               {8, PIN_CE, Level::LOW}};   // CE driven to the level it has: no event
+  f.kernel.settle();
+  f.play(10);
+  expectLog(f.model.log,
+            {"t0 eval CLK L CE H RST L", "t5 eval CLK H+ CE H RST L", "t6 before", "t6 eval CLK H CE L- RST L",
+             "t6 after", "t7 before", "t7 eval CLK L- CE L RST H+", "t7 after"},
+            "CE and RST events only");
+}
+
 TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
   Fixture f;
   f.changes = {{10, PIN_CLK, Level::HIGH}, {20, PIN_CLK, Level::LOW}, {21, PIN_CLK, Level::HIGH}};
