@@ -50,10 +50,16 @@ bool isMet(const Expectation& expectation, const Shown& shown) {
   }
 }
 
+std::string expectationNote(const Expectation& expectation, const ExpectationOutcome& outcome, int64_t end) {
+  std::string note = "expected " + expectedText(expectation);
+  switch (outcome.state) {
+  case ExpectationOutcome::State::MET: return note;
+  case ExpectationOutcome::State::FAILED: return note + ", got " + outcome.got;
+  default: return note + ", never reached: the run ended at " + secondsText(end);
+  }
+}
+
 std::string failureLine(const Expectation& expectation, const ExpectationOutcome& outcome, int64_t end) {
-  std::string line = expectation.where + ": at " + secondsText(expectation.time) + ": expected " +
-                     expectedText(expectation);
-  if (outcome.state == ExpectationOutcome::State::NOT_REACHED)
-    return line + ", never reached: the run ended at " + secondsText(end);
-  return line + ", got " + outcome.got;
+  return expectation.where + ": at " + secondsText(expectation.time) + ": " +
+         expectationNote(expectation, outcome, end);
 }

@@ -35,10 +35,14 @@ struct ExpectationOutcome {
   std::string got;   // shownText when checked
 };
 
+// What came of an expectation, as the records of a run show it: "expected
+// reading 1000" when it was met; "expected reading 1000, got 999" when it
+// failed; "expected reading 1000, never reached: the run ended at 3s" when
+// the run ended (at end, ps) before it.
+std::string expectationNote(const Expectation& expectation, const ExpectationOutcome& outcome, int64_t end);
+
 // The line that reports a failed expectation, or one that the run never
-// reached (it ended at end, ps): "FILE:LINE: at 2s: expected reading 1000,
-// got 999", "FILE:LINE: at 5s: expected reading 1000, never reached: the run
-// ended at 3s".
+// reached: "FILE:LINE: at 2s: " and its note.
 std::string failureLine(const Expectation& expectation, const ExpectationOutcome& outcome, int64_t end);
 
 #endif

@@ -8,7 +8,7 @@ const int PIN_EVENT_WORD = 0;
 }  // namespace
 
 Kernel::Kernel()
-    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr), now_(0), settlePending_(false), touched_{},
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr), observer_(nullptr), now_(0), settlePending_(false), touched_{},
       touchedCount_(0),
       pinEvents_(0), callbacks_(0), droppedCallbacks_(0) {}
 
@@ -114,6 +114,7 @@ void Kernel::pinEvent() {
     bool watched = listener_ && (pins[PIN_CE].touched || pins[PIN_RST].touched);
     if (watched) listener_->beforeEvaluate(time);
     if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+    if (observer_) tellPins(time);
     if (watched) listener_->afterEvaluate(time);
   }
   for (int i = 0; i < touchedCount_; ++i) {
@@ -122,4 +123,10 @@ void Kernel::pinEvent() {
     pin->touched = false;
   }
   touchedCount_ = 0;
+}
+
+void Kernel::tellPins(int64_t time) {
+  Level levels[PIN_COUNT];
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = pins[pin].level;
+  observer_->pinsChanged(time, levels);
 }

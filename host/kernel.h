@@ -36,6 +36,7 @@
 #include "eventkind.h"
 #include "eventqueue.h"
 #include "modelapi.h"
+#include "runobserver.h"
 #include "simpin.h"
 #include "simtime.h"
 
@@ -88,6 +89,9 @@ public:
   // The listener to pin events of CE and RST (not owned); null for none. A
   // pin event of CLK alone costs it one test.
   void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
+  // The observer told of every pin event after its evaluate (not owned);
+  // null for none.
+  void setObserver(RunObserver* observer) { observer_ = observer; }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -136,6 +140,7 @@ public:
 
 private:
   void pinEvent();
+  void tellPins(int64_t time);
 
   // Call-backs and host events wait in the queue; the pin sources, few and
   // each in time order, are merged with it by their next times, so that a
@@ -147,6 +152,7 @@ private:
   IDSIMMODEL* model_;
   HostEvents* host_;
   EvaluateListener* listener_;
+  RunObserver* observer_;
   int64_t now_;
   bool settlePending_;
   SimPin* touched_[PIN_COUNT];

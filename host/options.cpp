@@ -93,6 +93,13 @@ constexpr OptionRow optionTable[] = {
      "result, the statistics and the exit status"},
     {"--panel", {}, "FILE.png", text(&Options::panel),
      "a picture of the panel at the end of the run"},
+    {"--plot", {}, "FILE.svg", text(&Options::plot),
+     "draw the run as SVG: the reading over time in its mode's unit, the mode changes and the "
+     "expectations, above CLK, CE and RST"},
+    {"--vcd-out", {}, "FILE.vcd", text(&Options::vcdOut),
+     "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
+     "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
+     "not copied into it: load both in the viewer"},
     {"--rows", {}, "WHAT", choice(&Options::rows, rowChoices, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
      "with the reading just before it) or all (both)"},

@@ -122,6 +122,8 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
   if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
   if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
   if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
+  if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
+  if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
   for (const PanelAction& action : plan.actions)
     if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
   for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -147,6 +149,14 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (!options.panel.empty() && !isPictureName(options.panel)) {
     error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
+    return false;
+  }
+  if (!options.plot.empty() && !hasFileEnding(options.plot, ".svg")) {
+    error = InputError{"--plot " + options.plot, 0, 0, "a plot is written as SVG: its name must end in .svg"};
+    return false;
+  }
+  if (!options.vcdOut.empty() && !hasFileEnding(options.vcdOut, ".vcd")) {
+    error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
     return false;
   }
   Scenario scenario;
@@ -203,8 +213,16 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.csv = options.csv;
   plan.json = options.json;
   plan.panel = options.panel;
+  plan.plot = options.plot;
+  plan.vcdOut = options.vcdOut;
   plan.live = options.live;
   plan.quiet = options.quiet;
   plan.rows = options.rows;
+  // The plot's time axis is the run's length, known before it starts.
+  if (plan.live && !plan.untilGiven && !plan.plot.empty()) {
+    error = InputError{"--plot " + plan.plot, 0, 0, "a live run without until goes on until stopped, so it has no "
+                                                    "time axis to plot: give --until TIME"};
+    return false;
+  }
   return checkOutputs(options, plan, error);
 }

@@ -33,6 +33,8 @@ struct RunPlan {
   std::string csv;
   std::string json;
   std::string panel;
+  std::string plot;     // --plot: an SVG of the run; empty for none
+  std::string vcdOut;   // --vcd-out: a VCD of the run; empty for none
   bool live = false;
   bool quiet = false;
   int rows = Rows::FRAMES;                         // the Rows bits to report

@@ -10,14 +10,15 @@
 
 const char* const pictureNameRule = "a picture is written as PNG: its name must end in .png";
 
-bool isPictureName(const std::string& path) {
-  static const char ending[] = ".png";
-  const std::size_t length = sizeof ending - 1;
+bool hasFileEnding(const std::string& path, const char* ending) {
+  const std::size_t length = std::strlen(ending);
   if (path.size() < length) return false;
   for (std::size_t i = 0; i < length; ++i)
     if (asciilower(static_cast<unsigned char>(path[path.size() - length + i])) != ending[i]) return false;
   return true;
 }
+
+bool isPictureName(const std::string& path) { return hasFileEnding(path, ".png"); }
 
 const char* buttonName(int button) {
   switch (button) {

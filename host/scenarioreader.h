@@ -40,6 +40,9 @@
 
 #include <string>
 
+// Whether path ends in ending, a lower-case text such as ".png", in any case.
+bool hasFileEnding(const std::string& path, const char* ending);
+
 // Whether a picture may be written to path: its name ends in ".png", in any
 // case. pictureNameRule says so in messages.
 bool isPictureName(const std::string& path);

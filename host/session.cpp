@@ -1,8 +1,11 @@
 #include "session.h"
 
 #include "modelfacts.h"
+#include "outputfolder.h"
 #include "panelpicture.h"
+#include "plotsvg.h"
 #include "valuetext.h"
+#include "vcdwriter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -74,7 +77,7 @@ bool panelSeen(const RunPlan& plan) {
 
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
+      active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
       gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), kernelBusy_(false),
       holdPresses_(false), outcomes_(plan.expectations.size()), statistics_(PROPERTY_MODE.fallback),
       closePending_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
@@ -84,7 +87,29 @@ Session::Session(const RunPlan& plan, Report& report)
 
 Session::~Session() { finish(); }
 
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
 bool Session::start(std::string& error) {
+  // The records' files first, so that a run whose outputs cannot be made
+  // loads nothing; the records are made when the run's start is known.
+  OwnedFile plotFile, vcdFile;
+  InputError fault;
+  if (!plan_.plot.empty() && !(plotFile = OwnedFile(createOutput(plan_.plot, "wb", "plot", fault)))) {
+    error = fault.text();
+    return false;
+  }
+  if (!plan_.vcdOut.empty() && !(vcdFile = OwnedFile(createOutput(plan_.vcdOut, "wb", "VCD file", fault)))) {
+    error = fault.text();
+    return false;
+  }
+
   std::string path = plan_.dll.empty() ? defaultModelPath() : plan_.dll;
   if (!library_.load(path, error)) return false;
   for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
@@ -116,6 +141,15 @@ bool Session::start(std::string& error) {
   statistics_ = RunStatistics(mode_);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
+  RunStart runStart;
+  runStart.source = plan_.source;
+  runStart.until = plan_.until;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.levels[pin] = plan_.initial[pin];
+  runStart.mode = mode_;
+  if (plotFile) records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotFile.release(), plan_.plot, runStart)));
+  if (vcdFile) records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdFile.release(), plan_.vcdOut, runStart)));
+  if (!records_.empty()) observer_ = &records_;
+  kernel.setObserver(observer_);
   // The resets and gate closes of pin events are judged for the event rows
   // and the statistics.
   kernel.setModel(digital_);
@@ -185,6 +219,7 @@ void Session::frame(int64_t time) {
   char display[17];
   int reading = showReading(time, display);
   report_.row(RowKind::FRAME, time, mode_, reading, display);
+  if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   figures_.frames++;
   if (time >= until_) return;
   int64_t next = addTime(time, plan_.frame);
@@ -204,22 +239,20 @@ void Session::check(std::size_t index, int64_t time) {
 }
 
 void Session::expectationChecked(int64_t time, const Expectation& expectation, const ExpectationOutcome& outcome) {
-  (void)time;
-  // Here the run's observers would be told of the expectation: its time,
-  // expectedText (with got when it failed) and whether it was met.
-  if (outcome.state == ExpectationOutcome::State::MET) return;
+  bool met = outcome.state == ExpectationOutcome::State::MET;
+  if (observer_) observer_->expectation(time, expectationNote(expectation, outcome, kernel.now()), met);
+  if (met) return;
   // After the table's rows so far, so that a terminal shows it in its place.
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
   std::fflush(stderr);
 }
 
+// Those the run did not reach fail at its end, where it stopped.
 void Session::failUnreached() {
-  std::fflush(stdout);
   for (std::size_t i = 0; i < outcomes_.size(); ++i)
     if (outcomes_[i].state == ExpectationOutcome::State::NOT_REACHED)
-      std::fprintf(stderr, "%s\n", failureLine(plan_.expectations[i], outcomes_[i], kernel.now()).c_str());
-  std::fflush(stderr);
+      expectationChecked(kernel.now(), plan_.expectations[i], outcomes_[i]);
 }
 
 void Session::beforeEvaluate(int64_t time) {
@@ -353,6 +386,7 @@ void Session::play() {
   figures_.callbacks = kernel.callbacks();
   figures_.droppedCallbacks = kernel.droppedCallbacks();
   failUnreached();
+  if (observer_) records_.finishAll(figures_, failures_);
 }
 
 void Session::tick() {

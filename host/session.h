@@ -57,7 +57,7 @@
 #include "kernel.h"
 #include "modellibrary.h"
 #include "report.h"
-#include "runfigures.h"
+#include "runobserver.h"
 #include "runplan.h"
 #include "runstatistics.h"
 #include "schempart.h"
@@ -76,10 +76,13 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Loads and makes the model, binds it, attaches it. On failure stores the
-  // cause in error and returns false (nothing is left made).
+  // Creates the plan's plot and VCD out, loads and makes the model, binds
+  // it, attaches it. On failure stores the cause in error and returns false
+  // (nothing is left made).
   bool start(std::string& error);
-  // Plays the run to its end, at full speed or, live, at wall-clock pace.
+  // Plays the run to its end, at full speed or, live, at wall-clock pace;
+  // then finishes the plot and the VCD out (a failure to write them is one
+  // of failures()).
   void play();
   // Takes the final picture, destroys the model, unloads the DLL.
   void finish();
@@ -107,6 +110,9 @@ public:
   void tick();
 
   Kernel kernel;
+
+  // What records the run (the plot, the VCD out); null when nothing does.
+  RunObserver* observer() { return observer_; }
 
 private:
   // The reading now: reportData at time, then showData; display is the
@@ -146,6 +152,8 @@ private:
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
+  RunObservers records_;
+  RunObserver* observer_;   // &records_ when it holds any, else null
   int64_t until_;          // the end of the run; near the end of time for a live run of no given length
   // The settings as the panel has them: from the properties, then after
   // each press of their buttons, by the panel's own rules.

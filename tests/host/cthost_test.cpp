@@ -351,6 +351,14 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
        "its own"},
       {{"--panel", "cthost-out.png", "--do", "at 0.5s picture cthost-out.png"},
        "cthost: --do 'at 0.5s picture cthost-out.png': the same file as --panel cthost-out.png writes"},
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--vcd-out", "CTHOST-IN.VCD"},
+       "cthost: --vcd-out CTHOST-IN.VCD: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--vcd-out", ".\\cthost-in.vcd"},
+       "cthost: --vcd-out .\\cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1"},
+      {{"--csv", "cthost-out.svg", "--plot", "CTHOST-out.svg"},
+       "cthost: --plot CTHOST-out.svg: the same file as --csv cthost-out.svg writes"},
+      {{"--csv", "cthost-out.vcd", "--vcd-out", "cthost-out.vcd"},
+       "cthost: --vcd-out cthost-out.vcd: the same file as --csv cthost-out.vcd writes"},
   };
   for (const Case& c : cases) {
     DeleteFileA("cthost-out.png");
@@ -462,6 +470,15 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
       {{"--csv", "no-such-directory\\x.csv"},
        "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
+      {{"--plot", "out.txt"}, "cthost: --plot out.txt: a plot is written as SVG: its name must end in .svg"},
+      {{"--vcd-out", "out.txt"},
+       "cthost: --vcd-out out.txt: the run is written as a VCD: its name must end in .vcd"},
+      {{"--plot", "no-such-directory\\x.svg"},
+       "cthost: no-such-directory\\x.svg: cannot create the plot: no such folder: no-such-directory"},
+      {{"--vcd-out", "no-such-directory\\x.vcd"},
+       "cthost: no-such-directory\\x.vcd: cannot create the VCD file: no such folder: no-such-directory"},
+      {{"--live", "--clock", "1kHz", "--plot", "x.svg"},
+       "cthost: --plot x.svg: a live run without until goes on until stopped, so it has no time axis to plot"},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -471,6 +488,31 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
   }
+}
+
+// The plot and the VCD out of a run: two runs give the same bytes, and the
+// VCD out played back as stimulus gives the run's frames again.
+TEST(Cthost, RecordsOfARun) {
+  const std::vector<std::string> run = {examples + "gate-time.txt", "--plot", "cthost-run.svg", "--vcd-out",
+                                        "cthost-run.vcd", "--csv", "cthost-run.csv", "-q"};
+  Result first = cthost(run);
+  ASSERT_EQ(first.status, 0u) << first.err;
+  std::string svg = readFile("cthost-run.svg"), vcd = readFile("cthost-run.vcd");
+  EXPECT_EQ(svg.find("<svg "), 0u);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  EXPECT_NE(svg.find(">TIME (secs), seconds<"), std::string::npos);
+  EXPECT_EQ(vcd.find("$comment cthost run of scenario "), 0u);
+  Result second = cthost(run);
+  ASSERT_EQ(second.status, 0u) << second.err;
+  EXPECT_EQ(readFile("cthost-run.svg"), svg);
+  EXPECT_EQ(readFile("cthost-run.vcd"), vcd);
+
+  Result replay = cthost({"--vcd", "cthost-run.vcd", "--clk", "ctimer.CLK", "--ce", "ctimer.CE", "--rst",
+                          "ctimer.RST", "--mode", "secs", "--frame", "250ms", "--csv", "cthost-replay.csv", "-q"});
+  ASSERT_EQ(replay.status, 0u) << replay.err;
+  EXPECT_EQ(readFile("cthost-replay.csv"), readFile("cthost-run.csv"));
+  EXPECT_NE(readFile("cthost-run.csv").find("\n1.75,0,1500000,01.500000"), std::string::npos);
+  for (const char* file : {"cthost-run.svg", "cthost-run.vcd", "cthost-run.csv", "cthost-replay.csv"}) DeleteFileA(file);
 }
 
 // A VCD of several blocks is played from the file as the run goes: a 10 kHz
@@ -501,6 +543,9 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
   EXPECT_NE(help.out.find("A bare number is seconds or hertz"), std::string::npos);
   EXPECT_NE(help.out.find("may override each of them once"), std::string::npos);
+  EXPECT_NE(help.out.find("--plot FILE.svg"), std::string::npos);
+  EXPECT_NE(help.out.find("--vcd-out FILE.vcd"), std::string::npos);
+  EXPECT_NE(help.out.find("not copied into it"), std::string::npos);
   // Both versions are the project's: cthost's own and the one in the version
   // resource of the DLL that a run would load, with its path.
   const std::string project = CTIMER_VERSION;
@@ -885,6 +930,17 @@ TEST(Cthost, FailedExpectationsGiveALineEachAndStatus1) {
                 "cthost-expect.txt:7: at 2s: expected mode 2 FREQUENCY, got 3 COUNT",
                 "cthost-expect.txt:4: at 5s: expected reading 1, never reached: the run ended at 2s"}));
   EXPECT_NE(r.out.find("\nexpectations: 1 met, 4 failed\r\n"), std::string::npos) << r.out;
+
+  // The plot marks each where it was checked, one the run did not reach at
+  // its end, with what came of it; the three failed at 2s, the end, share
+  // its last column.
+  DeleteFileA("cthost-test.svg");
+  Result plotted = cthost({"cthost-expect.txt", "--plot", "cthost-test.svg", "-q"});
+  EXPECT_EQ(plotted.status, 1u) << plotted.err;
+  std::string svg = readFile("cthost-test.svg");
+  for (const char* note : {"expectations 1 met, 3 failed", "expected reading 1000..1001 (met)",
+                           "expected display 00002000, got 00002001 (failed), and 2 more here"})
+    EXPECT_NE(svg.find(note), std::string::npos) << note;
 
   // Each met: status 0. An expectation makes the run long enough to reach
   // it unless the run's length is given.

@@ -42,6 +42,8 @@ std::string describe(const Options& o) {
   add("csv", o.csv);
   add("json", o.json);
   add("panel", o.panel);
+  add("plot", o.plot);
+  add("vcd-out", o.vcdOut);
   if (o.windowSize != -1) items.push_back("window-size=" + std::to_string(o.windowSize));
   if (o.rows != Rows::FRAMES) items.push_back("rows=" + std::to_string(o.rows));
   for (const OptionStatement& s : o.statements)
@@ -69,6 +71,8 @@ const EffectCase effectCases[] = {
     {{"--csv", "f.csv"}, "csv=f.csv"},
     {{"--json", "s.json"}, "json=s.json"},
     {{"--panel=end.png"}, "panel=end.png"},
+    {{"--plot", "run.svg"}, "plot=run.svg"},
+    {{"--vcd-out=run.vcd"}, "vcd-out=run.vcd"},
     {{"--window-size", "auto"}, "window-size=0"},
     {{"--window-size", "x1"}, "window-size=1"},
     {{"--window-size=x2"}, "window-size=2"},

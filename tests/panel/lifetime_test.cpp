@@ -1,7 +1,8 @@
 // The panel's life with its object: destroying the object closes the popup,
 // writes the properties back and deletes the twenty controls with their
-// windows and bitmaps.
+// windows and bitmaps, and the process holds what it held before.
 #include "panelrig.h"
+#include "resourcecount.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,13 @@ BOOL CALLBACK collect(HWND window, LPARAM list) {
 }  // namespace
 
 TEST(PanelLifetime, ControlsAreMadeAndDeletedWithThePanel) {
-  DWORD gdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  // The first panel of the process may leave lasting system caches behind
+  // (the cache of window DCs, the thread's input window).
+  { PanelRig warmUp(modeProperties(Mode::TIME_HMS)); }
   std::vector<HWND> children;
+  children.reserve(32);
   HWND panel = nullptr;
+  ResourceCount before = ResourceCount::now();
   {
     PanelRig rig(modeProperties(Mode::TIME_HMS));
     panel = rig.panel();
@@ -40,11 +45,12 @@ TEST(PanelLifetime, ControlsAreMadeAndDeletedWithThePanel) {
     rig.active = nullptr;
     rig.model = nullptr;
   }
+  ResourceCount after = ResourceCount::now();
   EXPECT_FALSE(IsWindow(panel));
   for (HWND child : children) EXPECT_FALSE(IsWindow(child));
-  if (gdiBefore) {
-    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiBefore);
-  }
+  EXPECT_EQ(after.gdiObjects, before.gdiObjects) << describe(before, after);
+  EXPECT_EQ(after.userObjects(), before.userObjects()) << describe(before, after);
+  EXPECT_EQ(after.heapBytes, before.heapBytes) << describe(before, after);
 }
 
 // Deleting one control removes its window and leaves the others; here the
