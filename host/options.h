@@ -24,6 +24,7 @@ struct Options {
   std::string signals[PIN_COUNT];           // --clk, --ce, --rst
   std::vector<OptionStatement> statements;  // --do, --clock and the setting options, in order
   std::string csv;                          // --csv FILE
+  std::string json;                         // --json FILE
   std::string panel;                        // --panel FILE.png
   std::string plot;                         // --plot FILE.svg
   std::string vcdOut;                       // --vcd-out FILE.vcd

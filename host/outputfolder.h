@@ -1,5 +1,5 @@
-// Output files of a run (the CSV, the plot, the VCD out): their creation,
-// with a message that names a missing folder.
+// Output files of a run (the CSV, the JSON summary, the plot, the VCD out):
+// their creation, with a message that names a missing folder.
 #ifndef OUTPUTFOLDER_H
 #define OUTPUTFOLDER_H
 

@@ -14,7 +14,7 @@ const int WIDTH = 960;
 const int HEIGHT = 512;
 const int LEFT = 96;                          // the time axis runs from LEFT
 const int RIGHT = LEFT + PlotSvg::COLUMNS;    // to RIGHT
-const int READING_TOP = 60;
+const int READING_TOP = 68;
 const int READING_BOTTOM = 300;
 const int LANE_TOP = 318;                     // CLK's lane; CE's and RST's follow
 const int LANE_STEP = 40;
@@ -264,7 +264,7 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
   std::snprintf(line, sizeof line, "<rect width=\"%d\" height=\"%d\" fill=\"#ffffff\"/>\n", WIDTH, HEIGHT);
   add(line);
 
-  // The title: the source and the figures.
+  // The title: the source, then the figures.
   char simulated[32];
   std::string summary = formatSeconds(figures.simulated, 0, simulated);
   summary += "s simulated, " + std::to_string(figures.frames) + " frames, " +
@@ -272,8 +272,9 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
              std::to_string(figures.pinEvents) + ", call-back " + std::to_string(figures.callbacks) + ")";
   if (met_ || failed_)
     summary += ", expectations " + std::to_string(met_) + " met, " + std::to_string(failed_) + " failed";
-  add("<text x=\"12\" y=\"22\" font-size=\"13\"><tspan font-weight=\"bold\">" + escaped(start_.source) +
-      "</tspan>  " + escaped(summary) + "</text>\n");
+  // Two lines, so that a long source and the figures both fit the width.
+  add("<text x=\"12\" y=\"17\" font-size=\"13\" font-weight=\"bold\">" + escaped(start_.source) +
+      "</text>\n<text x=\"12\" y=\"33\" fill=\"#333\">" + escaped(summary) + "</text>\n");
 
   // The time axis: a grid line through the reading and the lanes at each
   // tick, its label below the lanes.

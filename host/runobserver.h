@@ -10,21 +10,12 @@
 #define RUNOBSERVER_H
 
 #include "pinlevel.h"
+#include "runfigures.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-// Figures of a finished run.
-struct RunFigures {
-  uint64_t frames = 0;
-  uint64_t pinEvents = 0;
-  uint64_t callbacks = 0;
-  uint64_t droppedCallbacks = 0;   // asked for before now or past the end of time
-  int64_t simulated = 0;   // ps
-  double wallSeconds = 0;
-};
 
 // What is known of a run before its first event.
 struct RunStart {

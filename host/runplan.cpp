@@ -120,6 +120,7 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
   if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
   inputs.push_back({plan.dll.empty() ? defaultModelPath() : plan.dll, "the model"});
   if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
+  if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
   if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
   if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
   if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
@@ -178,12 +179,14 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   for (int pin = 0; pin < PIN_COUNT; ++pin) plan.initial[pin] = scenario.initial[pin];
   plan.changes = scenario.changes;
   plan.actions = scenario.actions;
+  plan.expectations = scenario.expectations;
 
-  // The run length: the latest timed stimulus, at least 1 s unless a VCD
-  // says how long it lasts.
+  // The run length: the latest timed stimulus or expectation, at least 1 s
+  // unless a VCD says how long it lasts.
   int64_t latest = 0;
   for (const PinChange& change : plan.changes) latest = std::max(latest, change.time);
   for (const PanelAction& action : plan.actions) latest = std::max(latest, action.time);
+  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, expectation.time);
   if (plan.clock.given && plan.clock.stop != TIME_NEVER) latest = std::max(latest, plan.clock.stop);
   plan.until = 0;
   if (!mergeVcd(options, scenario, plan, error)) return false;
@@ -201,11 +204,14 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   sortChanges(plan.changes);
   std::stable_sort(plan.actions.begin(), plan.actions.end(),
                    [](const PanelAction& a, const PanelAction& b) { return a.time < b.time; });
+  std::stable_sort(plan.expectations.begin(), plan.expectations.end(),
+                   [](const Expectation& a, const Expectation& b) { return a.time < b.time; });
   for (const PanelAction& action : plan.actions)
     if (action.time > plan.until)
       plan.warnings.push_back(action.where + ": comes after the end of the run; not done");
   plan.dll = options.dll;
   plan.csv = options.csv;
+  plan.json = options.json;
   plan.panel = options.panel;
   plan.plot = options.plot;
   plan.vcdOut = options.vcdOut;

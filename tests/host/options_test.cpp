@@ -40,6 +40,7 @@ std::string describe(const Options& o) {
   add("ce", o.signals[PIN_CE]);
   add("rst", o.signals[PIN_RST]);
   add("csv", o.csv);
+  add("json", o.json);
   add("panel", o.panel);
   add("plot", o.plot);
   add("vcd-out", o.vcdOut);
@@ -68,6 +69,7 @@ const EffectCase effectCases[] = {
     {{"--ce=tb.en"}, "ce=tb.en"},
     {{"--rst", "rst"}, "rst=rst"},
     {{"--csv", "f.csv"}, "csv=f.csv"},
+    {{"--json", "s.json"}, "json=s.json"},
     {{"--panel=end.png"}, "panel=end.png"},
     {{"--plot", "run.svg"}, "plot=run.svg"},
     {{"--vcd-out=run.vcd"}, "vcd-out=run.vcd"},
