@@ -1,11 +1,16 @@
 // fmteng and fmtlength: texts within their 30 and 15 bytes (a caller's
 // buffer is a heap block of exactly that size), the same text in the static
-// buffer, and numbers that read back close to the value formatted.
+// buffer, and numbers that read back close to the value formatted; fmteng's
+// text exactly as its plain algorithm writes it with printf, and the
+// fixed-point text against printf's.
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "fixedtext.h"
 #include "fuzzinput.h"
 #include "valuetext.h"
 
@@ -36,12 +41,57 @@ double engvalue(const char* text) {
   return std::strtod(copy, nullptr) * scale;
 }
 
+// fmteng as its plain algorithm writes it, with printf: the divisor carried
+// by division by 1000, the field from the table of widths and decimals, the
+// letter after the number or in place of the point, and "%.*g" for a text
+// that does not fit 30 bytes.
+std::string engmodel(double value, int digits, int prefixAsPoint) {
+  char text[80];
+  if (!std::isfinite(value)) {
+    std::snprintf(text, sizeof text, "%g", std::isnan(value) ? std::fabs(value) : value);
+    return text;
+  }
+  const int c = digits > 15 ? 15 : digits;
+  const double m = std::fabs(value);
+  double divisor = 1e12;
+  int position = 0;
+  while (m / divisor < 0.999999999999999 && divisor > 1e-18) {
+    divisor /= 1000;
+    position++;
+  }
+  if (position == 10) return "0.00";
+  // Rows: s from 99.99, from 9.999, below; columns: c up to 2, 3, from 4
+  // (where the table holds what is added to c).
+  const double s = m / divisor;
+  const int row = s >= 99.99 ? 0 : s >= 9.999 ? 1 : 2, column = c <= 2 ? 0 : c == 3 ? 1 : 2;
+  const int widths[3][3] = {{3, 3, 0}, {2, 4, 1}, {3, 4, 1}};
+  const int places[3][3] = {{0, 0, -3}, {0, 1, -2}, {1, 2, -1}};
+  const int width = widths[row][column] + (column == 2 ? c : 0);
+  const int decimals = places[row][column] + (column == 2 ? c : 0);
+  int n = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value / divisor);
+  const char letter = "TGMk\0munpf"[position];
+  char* point = std::strchr(text, '.');
+  const bool fits = prefixAsPoint ? n < 30 && (position == 4 || point || n + 1 < 30) : n + 1 < 30;
+  if (!fits) {
+    std::snprintf(text, sizeof text, "%.*g", c < 1 ? 1 : c, value);
+  } else if (position != 4) {
+    if (prefixAsPoint && point) {
+      *point = letter;
+    } else {
+      text[n] = letter;
+      text[n + 1] = '\0';
+    }
+  }
+  return text;
+}
+
 void checkeng(double value, int digits, int prefixAsPoint) {
   Block buffer(30);
   char* text = fmteng(value, digits, prefixAsPoint, buffer.bytes);
   FUZZ_CHECK(text == buffer.bytes);
   const std::size_t length = strnlen(buffer.bytes, 30);
   FUZZ_CHECK(length < 30);
+  FUZZ_CHECK(engmodel(value, digits, prefixAsPoint) == buffer.bytes);
   FUZZ_CHECK(std::strcmp(fmteng(value, digits, prefixAsPoint, nullptr), buffer.bytes) == 0);
   if (std::isfinite(value)) {
     const int c = digits > 15 ? 15 : digits;
@@ -64,6 +114,20 @@ void checkeng(double value, int digits, int prefixAsPoint) {
       FUZZ_CHECK(std::fabs(back - value) <= tolerance * m);
     }
   }
+}
+
+// The fixed-point text against printf's "%*.*f", wherever it takes the value.
+void checkfixed(double value, int width, int decimals) {
+  char text[64], expected[80];
+  const int n = fixedtext(text, std::fabs(value), std::signbit(value), width, decimals);
+  if (n < 0) {
+    FUZZ_CHECK(!std::isfinite(value) || decimals < 0 || decimals > 19 ||
+               std::fabs(value) * std::pow(10.0, decimals) >= 1.8e19);
+    return;
+  }
+  std::snprintf(expected, sizeof expected, "%*.*f", width, decimals, value);
+  FUZZ_CHECK(std::strcmp(text, expected) == 0);
+  FUZZ_CHECK(n == static_cast<int>(std::strlen(expected)));
 }
 
 void checklength(int count, int step) {
@@ -106,7 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int style = static_cast<int>(takebytes(&data, &size, 1)) & 1;
   const int count = static_cast<int>(takebytes(&data, &size, 4));
   const int step = static_cast<int>(takebytes(&data, &size, 4));
+  int exponent = 0;
   checkeng(value, digits, style);
+  checkfixed(value, digits & 31, (digits + 100) % 24 - 2);
+  // The same digits of a value of the size fmteng scales to.
+  checkfixed(std::ldexp(std::frexp(value, &exponent), exponent % 64), digits & 15, (digits + 100) % 20);
   checklength(count, step);
   // Steps from the table of units and around it, with small counts.
   checklength(count % 200, (step & 0x7FFFFFFF) % 3000000);

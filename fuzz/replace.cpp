@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "../tests/textlib/guardedtext.h"
 #include "fuzzinput.h"
 #include "textmodels.h"
 #include "textscan.h"
@@ -36,8 +37,9 @@ std::string replacemodel(const std::string& source, const std::string& pattern,
 
 }  // namespace
 
-// The input is a flag byte, two size bytes, then source, pattern and
-// replacement separated by NULs.
+// The input is a flag byte (exact case, null replacement, the pattern placed
+// inside the longer text, and five bits of its length), two size bytes, then
+// source, pattern and replacement separated by NULs.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const unsigned flags = takebytes(&data, &size, 1);
   const unsigned limit = takebytes(&data, &size, 2) % 4096;
@@ -60,18 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t at = findmodel(parts[0], parts[1], 0, false);
   FUZZ_CHECK(at == std::string::npos ? found == nullptr : found == source.text() + at);
 
-  // The same on a text long enough to be searched in two halves, with the
-  // pattern across its middle or at its end.
+  // The same on a text long enough to be measured in several pieces and
+  // searched in blocks, up to about 3700 bytes as the flags choose, with the
+  // pattern at a place the size bytes choose or at its end. It ends where an
+  // unreadable page begins, so that a read past its NUL faults.
   std::string repeated = parts[0];
-  while (!parts[0].empty() && repeated.size() < 700) repeated += parts[0];
+  const std::size_t longer = 700 + (flags >> 3) * 97;
+  while (!parts[0].empty() && repeated.size() < longer) repeated += parts[0];
   if (flags & 4)
-    repeated.insert(repeated.size() / 2 - repeated.size() % 7, parts[1]);
+    repeated.insert(limit % (repeated.size() + 1), parts[1]);
   else
     repeated += parts[1];
-  FuzzText longer(reinterpret_cast<const std::uint8_t*>(repeated.data()), repeated.size());
-  found = findnocase(longer.text(), pattern.text());
+  const GuardedText guarded(repeated);
+  found = findnocase(guarded.text(), pattern.text());
   at = findmodel(repeated, parts[1], 0, false);
-  FUZZ_CHECK(at == std::string::npos ? found == nullptr : found == longer.text() + at);
+  FUZZ_CHECK(at == std::string::npos ? found == nullptr : found == guarded.text() + at);
 
   const std::string expected = replacemodel(parts[0], parts[1], repl ? parts[2] : "", exact, limit);
 

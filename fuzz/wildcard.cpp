@@ -1,7 +1,7 @@
-// Wildcard matching against a plain model of its one-pass rule, the case
-// rule against upper-cased copies, and every one-pass match against fnmatch
-// (which backtracks, so it accepts at least as much where the two agree on
-// what the wildcards mean).
+// Wildcard matching against a plain model of its one-pass rule and its
+// failure codes, the case rule against upper-cased copies, and every one-pass
+// match against fnmatch (which backtracks, so it accepts at least as much
+// where the two agree on what the wildcards mean).
 #include <fnmatch.h>
 
 #include <cstdint>
@@ -15,33 +15,48 @@
 namespace {
 
 // One pass: after a run of '*' and '?', the literal run that follows (escapes
-// resolved, at most 1023 characters) is taken at its first occurrence.
-bool onepass(const std::string& p, const std::string& t, bool escapes) {
+// resolved, at most 1023 characters) is taken at its first occurrence. The
+// result is 0 for a match, otherwise the failure code: a difference of
+// characters as signed 8-bit values (upper-cased when fold), the end of a
+// string counting as 0, or the code of the '?', of the backslash, or of the
+// run's first character as it is.
+int onepass(const std::string& p, const std::string& t, bool escapes, bool fold) {
+  auto at = [](const std::string& s, std::size_t i) -> char { return i < s.size() ? s[i] : '\0'; };
+  auto code = [fold](char c) -> int {
+    return static_cast<signed char>(fold ? asciiupper(c) : c);
+  };
   std::size_t i = 0, j = 0;
   for (;;) {
     if (escapes && p[i] == '\\' && i + 1 < p.size()) {
-      if (j == t.size() || p[i + 1] != t[j]) return false;
+      if (j == t.size()) return '\\';
+      if (code(p[i + 1]) != code(t[j])) return code(p[i + 1]) - code(t[j]);
       i += 2;
       j++;
     } else if (i == p.size()) {
-      return j == t.size();
+      return 0 - code(at(t, j));
     } else if (p[i] == '?') {
-      if (j == t.size()) return false;
+      if (j == t.size()) return '?';
       i++;
       j++;
     } else if (p[i] == '*') {
       while (i < p.size() && (p[i] == '*' || p[i] == '?')) i++;
-      if (i == p.size()) return true;
+      if (i == p.size()) return 0;
       std::string run;
       while (i < p.size() && p[i] != '*' && p[i] != '?' && run.size() < 1023) {
         if (escapes && p[i] == '\\' && i + 1 < p.size()) i++;
         run += p[i++];
       }
-      std::size_t at = j < t.size() ? t.find(run, j) : std::string::npos;
-      if (at == std::string::npos) return false;
-      j = at + run.size();
+      std::size_t found = std::string::npos;
+      for (std::size_t s = j; s < t.size() && found == std::string::npos; s++) {
+        std::size_t k = 0;
+        while (k < run.size() && code(at(t, s + k)) == code(run[k])) k++;
+        if (k == run.size()) found = s;
+      }
+      if (found == std::string::npos) return static_cast<signed char>(run[0]);
+      j = found + run.size();
     } else {
-      if (j == t.size() || p[i] != t[j]) return false;
+      if (j == t.size()) return code(p[i]);
+      if (code(p[i]) != code(t[j])) return code(p[i]) - code(t[j]);
       i++;
       j++;
     }
@@ -60,11 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzText text(nul ? nul + 1 : data + size, nul ? size - patternLength - 1 : 0);
   const std::string p = pattern.text(), t = text.text();
 
-  const bool exact = wildmatch(pattern.text(), text.text(), escapes) == 0;
-  FUZZ_CHECK(exact == onepass(p, t, escapes));
+  const int exactcode = wildmatch(pattern.text(), text.text(), escapes);
+  FUZZ_CHECK(exactcode == onepass(p, t, escapes, false));
+  const bool exact = exactcode == 0;
 
-  const bool nocase = wildmatchnocase(pattern.text(), text.text(), escapes) == 0;
-  FUZZ_CHECK(nocase == onepass(uppermodel(p), uppermodel(t), escapes));
+  const int nocasecode = wildmatchnocase(pattern.text(), text.text(), escapes);
+  FUZZ_CHECK(nocasecode == onepass(p, t, escapes, true));
+  FUZZ_CHECK((nocasecode == 0) == (onepass(uppermodel(p), uppermodel(t), escapes, false) == 0));
 
   // A '?' right after a '*' matches nothing here, one character in fnmatch.
   if (exact && !escapes && !std::strchr(pattern.text(), '[') && !std::strstr(pattern.text(), "*?"))

@@ -1,18 +1,24 @@
 // cthost: the host simulator's command line. Reads the scenario and the
-// options, runs the model and prints what it shows. Exit status: 0 for a
-// completed run, 1 when it completed but an action failed (a press or a
-// picture) or the model could not be run, 2 for bad input.
+// options, runs the model and prints what it shows, then the summary (and
+// with --json the same for scripts, runsummary.h). Exit status: 0 for a
+// completed run that met every expectation, 1 when it completed but an
+// expectation or an action failed (a press, a picture, an output file) or
+// the model could not be run, 2 for bad input.
 #include "filepaths.h"
 #include "modelfacts.h"
 #include "modellibrary.h"
 #include "options.h"
+#include "outputfolder.h"
 #include "report.h"
 #include "runplan.h"
+#include "runsummary.h"
 #include "session.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -86,10 +92,20 @@ int printVersions(const Options& options) {
   return 0;
 }
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
 int runPlan(const RunPlan& plan) {
   Report report(stdout, plan.quiet, plan.rows);
   InputError error;
   if (!plan.csv.empty() && !report.openCsv(plan.csv, error)) return badInput(error.text());
+  // Made before the run, so that a run whose summary cannot be written does
+  // not start; written at its end.
+  OwnedFile json;
+  if (!plan.json.empty() && !(json = OwnedFile(createOutput(plan.json, "wb", "JSON file", error))))
+    return badInput(error.text());
   for (const std::string& warning : plan.warnings) std::fprintf(stderr, "cthost: warning: %s\n", warning.c_str());
 
   Session session(plan, report);
@@ -107,37 +123,35 @@ int runPlan(const RunPlan& plan) {
   session.play();
   session.finish();
 
-  const RunFigures& f = session.figures();
-  uint64_t events = f.pinEvents + f.callbacks;
-  char simulated[32];
-  double rate = f.wallSeconds > 0 ? static_cast<double>(events) / f.wallSeconds : 0;
-  std::printf("summary: frames %llu, events %llu (pin %llu, call-back %llu), simulated %ss, "
-              "wall %.3fs, %.3g events/s",
-              static_cast<unsigned long long>(f.frames), static_cast<unsigned long long>(events),
-              static_cast<unsigned long long>(f.pinEvents), static_cast<unsigned long long>(f.callbacks),
-              formatSeconds(f.simulated, 0, simulated), f.wallSeconds, rate);
-  // Call-backs the kernel would not deliver (kernel.h), only when there are.
-  if (f.droppedCallbacks)
-    std::printf(", %llu call-back%s dropped (asked for a time before the current one or past the end of "
-                "time)",
-                static_cast<unsigned long long>(f.droppedCallbacks), f.droppedCallbacks == 1 ? "" : "s");
-  std::printf("\n");
+  RunSummary summary;
+  summary.source = plan.source;
+  summary.figures = session.figures();
+  summary.expectations = plan.expectations;
+  summary.outcomes = session.outcomes();
+  summary.statistics = session.statistics();
+  std::fputs(summaryText(summary).c_str(), stdout);
   std::fflush(stdout);
 
-  int status = 0;
-  if (!report.closeCsv()) {
-    std::fprintf(stderr, "cthost: %s: the CSV file could not be written completely\n", plan.csv.c_str());
-    status = 1;
-  }
-  for (const std::string& message : session.failures()) {
-    std::fprintf(stderr, "cthost: %s\n", message.c_str());
-    status = 1;
-  }
+  int status = summary.failed() ? 1 : 0;
+  if (!report.closeCsv()) summary.failures.push_back(plan.csv + ": the CSV file could not be written completely");
+  summary.failures.insert(summary.failures.end(), session.failures().begin(), session.failures().end());
+  if (!summary.failures.empty()) status = 1;
   if (const InputError* fault = session.vcdFault()) {
     InputError named = *fault;
     nameFullPathOfUnreadable(plan.vcdFile, named);
-    std::fprintf(stderr, "cthost: %s\n", named.text().c_str());
+    summary.failures.push_back(named.text());
     status = 2;
+  }
+  for (const std::string& message : summary.failures) std::fprintf(stderr, "cthost: %s\n", message.c_str());
+  if (json) {
+    summary.exitStatus = status;
+    std::string text = summaryJson(summary);
+    bool written = std::fwrite(text.data(), 1, text.size(), json.get()) == text.size();
+    written = std::fclose(json.release()) == 0 && written;
+    if (!written) {
+      std::fprintf(stderr, "cthost: %s: the JSON file could not be written completely\n", plan.json.c_str());
+      status = std::max(status, 1);
+    }
   }
   return status;
 }

@@ -11,6 +11,7 @@ enum class EventKind : int {
   PRESS = 2,       // a panel button press
   FRAME = 3,       // a frame: reportData, then showData
   PICTURE = 4,     // a picture of the panel
+  EXPECTATION = 5, // an expectation checked: what the instrument shows, after all else at its time
 };
 
 #endif

@@ -11,9 +11,10 @@
 //   gate close:  the gate was open by CE's level before the event (under the
 //                polarity before it) and is shut by its level after it.
 //
-// Each is judged at the event where the pins show it. In the TIME modes the
-// instrument takes up a gate change that comes with a reset only at its next
-// evaluate; the row of that close is still the event's where CE shut.
+// Each is judged at the event where the pins show it, as the kernel tells
+// its EvaluateListener (kernel.h). In the TIME modes the instrument takes up
+// a gate change that comes with a reset only at its next evaluate; the row
+// of that close is still the event's where CE shut.
 #ifndef EVENTROWS_H
 #define EVENTROWS_H
 
@@ -36,42 +37,5 @@ struct PinVerdict {
   bool gateCloses;
 };
 PinVerdict judgePins(const SimPin pins[PIN_COUNT], int gatePolarity, int resetEdge);
-
-// Told of every pin event before the model evaluates it.
-class EvaluateListener {
-public:
-  virtual ~EvaluateListener() {}
-  virtual void beforeEvaluate(int64_t time) = 0;
-};
-
-// A digital model that hands every call to another (not owned), telling a
-// listener first when a pin event is about to be evaluated. The kernel calls
-// it in the model's place.
-class WatchedModel : public IDSIMMODEL {
-public:
-  WatchedModel() : model_(nullptr), listener_(nullptr) {}
-  void watch(IDSIMMODEL* model, EvaluateListener* listener) {
-    model_ = model;
-    listener_ = listener;
-  }
-
-  int pinIsDigital(const char* name) override { return model_->pinIsDigital(name); }
-  void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) override {
-    model_->attachCircuit(instance, circuit);
-  }
-  void runControl(int mode) override { model_->runControl(mode); }
-  void actuatorChange(int a, int b, int c) override { model_->actuatorChange(a, b, c); }
-  int reportData(double seconds, TYPEDVALUE* value) override { return model_->reportData(seconds, value); }
-  void evaluate(int64_t time, int word) override {
-    listener_->beforeEvaluate(time);
-    model_->evaluate(time, word);
-  }
-  void timerEvent(int64_t time, int id) override { model_->timerEvent(time, id); }
-  int auxQuery(int query) override { return model_->auxQuery(query); }
-
-private:
-  IDSIMMODEL* model_;
-  EvaluateListener* listener_;
-};
 
 #endif

@@ -8,7 +8,7 @@ const int PIN_EVENT_WORD = 0;
 }  // namespace
 
 Kernel::Kernel()
-    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), now_(0), settlePending_(false), touched_{},
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr), observer_(nullptr), now_(0), settlePending_(false), touched_{},
       touchedCount_(0),
       pinEvents_(0), callbacks_(0), droppedCallbacks_(0) {}
 
@@ -79,6 +79,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
     if (kind == EventKind::CALL_BACK) {
       ++callbacks_;
       model->timerEvent(now_, tag);
+      if (host_) host_->calledBack(now_);
     } else if (host_) {
       host_->hostEvent(now_, kind, tag);
     }
@@ -110,7 +111,11 @@ void Kernel::pinEvent() {
   }
   if (changed) {
     ++pinEvents_;
+    bool watched = listener_ && (pins[PIN_CE].touched || pins[PIN_RST].touched);
+    if (watched) listener_->beforeEvaluate(time);
     if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+    if (observer_) tellPins(time);
+    if (watched) listener_->afterEvaluate(time);
   }
   for (int i = 0; i < touchedCount_; ++i) {
     SimPin* pin = touched_[i];
@@ -118,4 +123,10 @@ void Kernel::pinEvent() {
     pin->touched = false;
   }
   touchedCount_ = 0;
+}
+
+void Kernel::tellPins(int64_t time) {
+  Level levels[PIN_COUNT];
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = pins[pin].level;
+  observer_->pinsChanged(time, levels);
 }

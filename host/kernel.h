@@ -7,9 +7,12 @@
 //   2. pin changes: every change from every source at that time is applied
 //      together, then evaluate runs once, if any pin's level changed;
 //   3. host events, by kind: panel button presses, then frames (reportData
-//      and showData), then panel pictures; each kind in the order posted.
+//      and showData), then panel pictures, then expectations (what the
+//      instrument shows, checked); each kind in the order posted.
 // So an edge at a whole second belongs to the frequency window that starts
-// there, and a frame shows the state after everything else at its time.
+// there, a frame shows the state after everything else at its time, and an
+// expectation is checked after everything else, a frame of its time
+// included.
 // A call-back asked for at the current time, during an event of that time,
 // is delivered next, at that time. Time never goes back: a call-back asked
 // for a time before the current one, or at or past TIME_NEVER (beyond the
@@ -33,6 +36,7 @@
 #include "eventkind.h"
 #include "eventqueue.h"
 #include "modelapi.h"
+#include "runobserver.h"
 #include "simpin.h"
 #include "simtime.h"
 
@@ -51,11 +55,25 @@ public:
   virtual int64_t apply(int64_t time, Kernel& kernel) = 0;
 };
 
-// The host's part in a run: its own timed events.
+// The host's part in a run: its own timed events, and word of each
+// call-back delivered.
 class HostEvents {
 public:
   virtual ~HostEvents() {}
   virtual void hostEvent(int64_t time, EventKind kind, int tag) = 0;
+  // A call-back's timerEvent has returned.
+  virtual void calledBack(int64_t time) { (void)time; }
+};
+
+// Told of every pin event that drives CE or RST (the events that can reset
+// the instrument or close its gate) before the model evaluates it and after;
+// the kernel's pins show the event meanwhile (levels, edges, the level
+// before of each pin driven).
+class EvaluateListener {
+public:
+  virtual ~EvaluateListener() {}
+  virtual void beforeEvaluate(int64_t time) = 0;
+  virtual void afterEvaluate(int64_t time) = 0;
 };
 
 class Kernel : public ISIMCIRCUIT {
@@ -68,12 +86,18 @@ public:
   // events. Neither is owned.
   void setModel(IDSIMMODEL* model) { model_ = model; }
   void setHostEvents(HostEvents* host) { host_ = host; }
+  // The listener to pin events of CE and RST (not owned); null for none. A
+  // pin event of CLK alone costs it one test.
+  void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
+  // The observer told of every pin event after its evaluate (not owned);
+  // null for none.
+  void setObserver(RunObserver* observer) { observer_ = observer; }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
   // learnt of more changes goes on.
   void addSource(PinSource* source);
-  // Posts a host event of kind PRESS, FRAME or PICTURE.
+  // Posts a host event of kind PRESS, FRAME, PICTURE or EXPECTATION.
   void post(int64_t time, EventKind kind, int tag);
 
   // Drives a pin within the event being gathered (PinSource::apply).
@@ -116,6 +140,7 @@ public:
 
 private:
   void pinEvent();
+  void tellPins(int64_t time);
 
   // Call-backs and host events wait in the queue; the pin sources, few and
   // each in time order, are merged with it by their next times, so that a
@@ -126,6 +151,8 @@ private:
   int64_t pinNext_;   // the earliest of sourceNext_
   IDSIMMODEL* model_;
   HostEvents* host_;
+  EvaluateListener* listener_;
+  RunObserver* observer_;
   int64_t now_;
   bool settlePending_;
   SimPin* touched_[PIN_COUNT];

@@ -88,8 +88,18 @@ constexpr OptionRow optionTable[] = {
     {"--rst", {}, "SIGNAL", signal(PIN_RST), "the VCD signal for RST"},
     {"--csv", {}, "FILE", text(&Options::csv),
      "also write the frames as CSV: time_s,mode,reading,display"},
+    {"--json", {}, "FILE", text(&Options::json),
+     "also write the summary for scripts as JSON: the figures, each expectation with its line and "
+     "result, the statistics and the exit status"},
     {"--panel", {}, "FILE.png", text(&Options::panel),
      "a picture of the panel at the end of the run"},
+    {"--plot", {}, "FILE.svg", text(&Options::plot),
+     "draw the run as SVG: the reading over time in its mode's unit, the mode changes and the "
+     "expectations, above CLK, CE and RST"},
+    {"--vcd-out", {}, "FILE.vcd", text(&Options::vcdOut),
+     "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
+     "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
+     "not copied into it: load both in the viewer"},
     {"--rows", {}, "WHAT", choice(&Options::rows, rowChoices, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
      "with the reading just before it) or all (both)"},
@@ -132,8 +142,12 @@ const char helpAfter[] =
     "  at TIME PIN pulse [high|low] [WIDTH]   there and back (WIDTH 1us)\n"
     "  at TIME press mode|reset|gatepol|rstedge   a panel button\n"
     "  at TIME picture FILE.png          a picture of the panel\n"
+    "  expect at TIME reading N|N..M     what the instrument shows at TIME: its\n"
+    "  expect at TIME display DIGITS     reading (N..M inclusive), its digits as\n"
+    "  expect at TIME mode N|NAME        the table shows them (01.500000), its mode\n"
     "PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. Pins start\n"
-    "CLK low, CE high, RST low. 'at' statements go in time order within a file.\n"
+    "CLK low, CE high, RST low. 'at' statements go in time order within a file;\n"
+    "expectations may come anywhere.\n"
     "mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN come once in a\n"
     "file; options are read after it and may override each of them once.\n"
     "Files named in a scenario are found from its directory, files named on the\n"
@@ -161,16 +175,30 @@ const char helpAfter[] =
     "the user and kept by later runs; --window-size auto (or Auto in the menu)\n"
     "undoes it.\n"
     "\n"
+    "Expectations are checked after everything else at their time, a frame\n"
+    "included, and read the instrument as a frame does (reading again at one time\n"
+    "gives the same). Each that fails prints one line on stderr,\n"
+    "  FILE:LINE: at 2s: expected reading 1000, got 999\n"
+    "(a command-line statement is named by its option); one the run does not\n"
+    "reach fails as never reached. The summary counts those met and failed.\n"
+    "\n"
+    "Statistics in the summary and the JSON, for each mode the run was in:\n"
+    "FREQUENCY the min, max, mean and sample stddev of the readings of the whole\n"
+    "one-second windows (not the first after a mode change, nor one a reset\n"
+    "broke); TIME the number of gate periods closed and their total; COUNT the\n"
+    "count before each reset.\n"
+    "\n"
     "Order of events at one time: the model's call-backs first, then the pin\n"
     "changes (all of one time applied together, then one evaluate), then panel\n"
-    "button presses, frames and pictures. So an edge at a whole second belongs\n"
-    "to the frequency window that starts there. A pin driven several times at\n"
-    "one time keeps the last level; its edge is judged from the level before\n"
-    "that time (to high from low or undefined rises, to low from high or\n"
-    "undefined falls).\n"
+    "button presses, frames, pictures and expectations. So an edge at a whole\n"
+    "second belongs to the frequency window that starts there. A pin driven\n"
+    "several times at one time keeps the last level; its edge is judged from the\n"
+    "level before that time (to high from low or undefined rises, to low from\n"
+    "high or undefined falls).\n"
     "\n"
-    "Exit status: 0 the run completed, 1 it completed but an action failed,\n"
-    "2 bad input (options, scenario, VCD, model DLL).\n";
+    "Exit status: 0 the run completed and met every expectation, 1 it completed\n"
+    "but an expectation or an action failed, 2 bad input (options, scenario, VCD,\n"
+    "model DLL).\n";
 
 // Lines of --help are at most this long.
 constexpr std::size_t helpWidth = 79;

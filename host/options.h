@@ -24,7 +24,10 @@ struct Options {
   std::string signals[PIN_COUNT];           // --clk, --ce, --rst
   std::vector<OptionStatement> statements;  // --do, --clock and the setting options, in order
   std::string csv;                          // --csv FILE
+  std::string json;                         // --json FILE
   std::string panel;                        // --panel FILE.png
+  std::string plot;                         // --plot FILE.svg
+  std::string vcdOut;                       // --vcd-out FILE.vcd
   int windowSize = -1;                      // --window-size: 0 auto, 1 x1, 2 x2; -1 as stored
   int rows = Rows::FRAMES;                  // --rows: the Rows bits
   bool live = false;

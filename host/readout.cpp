@@ -23,3 +23,10 @@ char* Readout::text(char* buffer) const {
   *out = '\0';
   return buffer;
 }
+
+unsigned Readout::pointMask() const {
+  unsigned mask = 0;
+  for (int digit = 0; digit < DIGITS; ++digit)
+    if (points_[digit]) mask |= 1u << digit;
+  return mask;
+}

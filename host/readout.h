@@ -22,6 +22,9 @@ public:
   // Returns buffer.
   char* text(char* buffer) const;
 
+  // The points as last drawn: bit i set when the point after digit i is lit.
+  unsigned pointMask() const;
+
 private:
   bool drawn_;
   int figures_[DIGITS];   // 0 never drawn, else 1 + glyph ('?' unless 0 to 9)

@@ -4,9 +4,6 @@
 #include "outputfolder.h"
 #include "simtime.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace {
 
 const char* kindName(RowKind kind) {
@@ -22,13 +19,8 @@ const char* kindName(RowKind kind) {
 Report::~Report() { closeCsv(); }
 
 bool Report::openCsv(const std::string& path, InputError& error) {
-  csv_ = std::fopen(path.c_str(), "w");
-  if (!csv_) {
-    std::string cause = std::strerror(errno), folder = missingFolder(path);
-    if (!folder.empty()) cause = "no such folder: " + folder;
-    error = InputError{path, 0, 0, "cannot create the CSV file: " + cause};
-    return false;
-  }
+  csv_ = createOutput(path, "w", "CSV file", error);
+  if (!csv_) return false;
   std::fputs(reportsEvents() ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);
   return true;
 }

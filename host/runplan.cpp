@@ -120,7 +120,10 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
   if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
   inputs.push_back({plan.dll.empty() ? defaultModelPath() : plan.dll, "the model"});
   if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
+  if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
   if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
+  if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
+  if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
   for (const PanelAction& action : plan.actions)
     if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
   for (std::size_t i = 0; i < outputs.size(); ++i) {
@@ -148,6 +151,14 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
     return false;
   }
+  if (!options.plot.empty() && !hasFileEnding(options.plot, ".svg")) {
+    error = InputError{"--plot " + options.plot, 0, 0, "a plot is written as SVG: its name must end in .svg"};
+    return false;
+  }
+  if (!options.vcdOut.empty() && !hasFileEnding(options.vcdOut, ".vcd")) {
+    error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
+    return false;
+  }
   Scenario scenario;
   if (!options.scenario.empty()) {
     if (!readScenarioFile(options.scenario, scenario, error)) {
@@ -168,12 +179,14 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   for (int pin = 0; pin < PIN_COUNT; ++pin) plan.initial[pin] = scenario.initial[pin];
   plan.changes = scenario.changes;
   plan.actions = scenario.actions;
+  plan.expectations = scenario.expectations;
 
-  // The run length: the latest timed stimulus, at least 1 s unless a VCD
-  // says how long it lasts.
+  // The run length: the latest timed stimulus or expectation, at least 1 s
+  // unless a VCD says how long it lasts.
   int64_t latest = 0;
   for (const PinChange& change : plan.changes) latest = std::max(latest, change.time);
   for (const PanelAction& action : plan.actions) latest = std::max(latest, action.time);
+  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, expectation.time);
   if (plan.clock.given && plan.clock.stop != TIME_NEVER) latest = std::max(latest, plan.clock.stop);
   plan.until = 0;
   if (!mergeVcd(options, scenario, plan, error)) return false;
@@ -191,14 +204,25 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   sortChanges(plan.changes);
   std::stable_sort(plan.actions.begin(), plan.actions.end(),
                    [](const PanelAction& a, const PanelAction& b) { return a.time < b.time; });
+  std::stable_sort(plan.expectations.begin(), plan.expectations.end(),
+                   [](const Expectation& a, const Expectation& b) { return a.time < b.time; });
   for (const PanelAction& action : plan.actions)
     if (action.time > plan.until)
       plan.warnings.push_back(action.where + ": comes after the end of the run; not done");
   plan.dll = options.dll;
   plan.csv = options.csv;
+  plan.json = options.json;
   plan.panel = options.panel;
+  plan.plot = options.plot;
+  plan.vcdOut = options.vcdOut;
   plan.live = options.live;
   plan.quiet = options.quiet;
   plan.rows = options.rows;
+  // The plot's time axis is the run's length, known before it starts.
+  if (plan.live && !plan.untilGiven && !plan.plot.empty()) {
+    error = InputError{"--plot " + plan.plot, 0, 0, "a live run without until goes on until stopped, so it has no "
+                                                    "time axis to plot: give --until TIME"};
+    return false;
+  }
   return checkOutputs(options, plan, error);
 }

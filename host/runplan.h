@@ -28,9 +28,13 @@ struct RunPlan {
   std::string vcdFile;                             // its path, and the option or statement
   std::string vcdWhere;                            // that gave it
   std::vector<PanelAction> actions;                // sorted by time, stably
+  std::vector<Expectation> expectations;           // sorted by time, stably
   std::vector<std::string> warnings;
   std::string csv;
+  std::string json;
   std::string panel;
+  std::string plot;     // --plot: an SVG of the run; empty for none
+  std::string vcdOut;   // --vcd-out: a VCD of the run; empty for none
   bool live = false;
   bool quiet = false;
   int rows = Rows::FRAMES;                         // the Rows bits to report

@@ -1,6 +1,7 @@
 // What a run is to do, as read from a scenario file, command-line
 // statements and options: the instance properties, the run length and frame
-// interval, the stimulus of the three pins and the panel actions.
+// interval, the stimulus of the three pins, the panel actions and the
+// expectations of what the instrument shows.
 #ifndef SCENARIO_H
 #define SCENARIO_H
 
@@ -40,6 +41,21 @@ struct PanelAction {
   std::string where;   // "FILE:LINE" of the statement
 };
 
+// What the instrument must show at a time: its reading (one value, or an
+// inclusive range), its display (the eight digits with their points, as the
+// table shows them: "01.500000") or its mode.
+struct Expectation {
+  enum class Kind { READING, DISPLAY, MODE };
+  int64_t time;
+  Kind kind;
+  int low;               // READING: the range low..high (low == high for one value)
+  int high;              // MODE: the mode in low and high
+  std::string display;   // DISPLAY: the digits
+  std::string file;      // the scenario file, or the option of a command-line statement
+  int line;              // in the file; 0 for a command-line statement
+  std::string where;     // "FILE:LINE", or the option alone
+};
+
 // The VCD that drives some of the pins, and its signal for each pin (empty:
 // that pin is not driven from the VCD).
 struct VcdSpec {
@@ -58,6 +74,7 @@ struct Scenario {
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
   std::vector<PinChange> changes;     // timed level changes, in statement order
   std::vector<PanelAction> actions;   // in statement order
+  std::vector<Expectation> expectations;   // in statement order
   VcdSpec vcd;
   std::string driver[PIN_COUNT];      // "FILE:LINE" of the first statement driving each pin
 

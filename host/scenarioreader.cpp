@@ -10,14 +10,15 @@
 
 const char* const pictureNameRule = "a picture is written as PNG: its name must end in .png";
 
-bool isPictureName(const std::string& path) {
-  static const char ending[] = ".png";
-  const std::size_t length = sizeof ending - 1;
+bool hasFileEnding(const std::string& path, const char* ending) {
+  const std::size_t length = std::strlen(ending);
   if (path.size() < length) return false;
   for (std::size_t i = 0; i < length; ++i)
     if (asciilower(static_cast<unsigned char>(path[path.size() - length + i])) != ending[i]) return false;
   return true;
 }
+
+bool isPictureName(const std::string& path) { return hasFileEnding(path, ".png"); }
 
 const char* buttonName(int button) {
   switch (button) {
@@ -91,6 +92,9 @@ public:
 
   // "FILE:LINE"; the option alone for a statement of the command line.
   std::string where() const { return fromCommandLine_ ? file_ : file_ + ":" + std::to_string(line_); }
+  const std::string& file() const { return file_; }
+  // The statement's line in its file; 0 for one of the command line.
+  int line() const { return fromCommandLine_ ? 0 : line_; }
 
   bool fail(const char* at, const std::string& message) {
     error_ = InputError{file_, line_, static_cast<int>(at - start_) + 1, message};
@@ -197,22 +201,27 @@ int64_t wholeValue(const char* text, std::size_t length) {
   return text[0] == '-' ? -magnitude : magnitude;
 }
 
-// A number that is one of the values of names, or one of the names.
-bool readProperty(Statement& s, Scenario& scenario, const char* property, const Named* names,
-                  const char* what) {
+// A number that is one of the values of names, or one of the names, ending
+// the statement.
+bool readSetting(Statement& s, const Named* names, const char* what, int* value) {
   skipspace(&s.p);
   const char* number = s.p;
-  int value;
-  if (scansigned(&s.p, &value)) {
+  if (scansigned(&s.p, value)) {
     std::size_t length = static_cast<std::size_t>(s.p - number);
     if (!s.end()) return false;
-    if (!nameOf(names, value) || wholeValue(number, length) != value)
+    if (!nameOf(names, *value) || wholeValue(number, length) != *value)
       return s.fail(number, std::string(what) + " is " + valuesOf(names) + ", not '" + shownToken(number) + "'");
-  } else if (!s.find(names, &value)) {
-    return s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
-  } else if (!s.end()) {
-    return false;
+    return true;
   }
+  if (!s.find(names, value))
+    return s.fail(s.p, std::string("expected a number or ") + what + " (" + listOf(names) + "), not " + s.token());
+  return s.end();
+}
+
+bool readProperty(Statement& s, Scenario& scenario, const char* property, const Named* names,
+                  const char* what) {
+  int value;
+  if (!readSetting(s, names, what, &value)) return false;
   scenario.properties[property] = std::to_string(value);
   return true;
 }
@@ -284,6 +293,92 @@ bool readVcd(Statement& s, Scenario& scenario) {
   if (vcd.signals[PIN_CLK].empty() && vcd.signals[PIN_CE].empty() && vcd.signals[PIN_RST].empty())
     return s.fail(s.p, "the vcd statement maps no signal (add clk SIGNAL, ce SIGNAL or rst SIGNAL)");
   scenario.vcd = vcd;
+  return true;
+}
+
+// The end of the token at text: white space or the end of the text.
+const char* tokenEnd(const char* text) {
+  while (*text && !asciispace(static_cast<unsigned char>(*text))) ++text;
+  return text;
+}
+
+// A 32-bit integer that fills text up to end, as scansigned reads it.
+bool wholeInteger(const char* text, const char* end, int* value) {
+  const char* p = text;
+  return p < end && !asciispace(static_cast<unsigned char>(*p)) && scansigned(&p, value) && p == end &&
+         wholeValue(text, static_cast<std::size_t>(end - text)) == *value;
+}
+
+// The reading of an expectation: N, or an inclusive range N..M, of 32-bit
+// integers, in one token.
+bool readExpectedReading(Statement& s, Expectation& expectation) {
+  skipspace(&s.p);
+  const char* token = s.p;
+  const char* end = tokenEnd(token);
+  if (token == end) return s.fail(s.p, "expected a reading (N, or a range N..M)");
+  const char* dots = std::strstr(token, "..");
+  if (!dots || dots > end) dots = end;
+  bool range = dots < end;
+  if (!wholeInteger(token, dots, &expectation.low) ||
+      (range && !wholeInteger(dots + 2, end, &expectation.high)))
+    return s.fail(token, "expected a reading N or a range N..M, each a 32-bit integer (-2147483648 to "
+                         "2147483647), not '" + shownToken(token) + "'");
+  if (!range) expectation.high = expectation.low;
+  s.p = end;
+  if (!s.end()) return false;
+  if (expectation.low > expectation.high)
+    return s.fail(token, "the range '" + shownToken(token) + "' holds no reading: its low end comes first");
+  return true;
+}
+
+// The display of an expectation: the eight figures, each followed by '.'
+// when its point is lit, in one token ("01.500000").
+bool readExpectedDisplay(Statement& s, Expectation& expectation) {
+  skipspace(&s.p);
+  const char* token = s.p;
+  const char* end = tokenEnd(token);
+  if (token == end) return s.fail(s.p, "expected the eight digits of the display (as 01.500000)");
+  int figures = 0;
+  bool sound = true;
+  for (const char* p = token; p < end && sound; ++p) {
+    if (asciidigit(static_cast<unsigned char>(*p))) ++figures;
+    else sound = *p == '.' && p > token && p[-1] != '.';
+  }
+  if (!sound || figures != DIGITS)
+    return s.fail(token, "a display is eight digits, each followed by a point when it is lit (as 01.500000), "
+                         "not '" + shownToken(token) + "'");
+  expectation.display.assign(token, end);
+  s.p = end;
+  return s.end();
+}
+
+// expect at TIME reading N | reading N..M | display DIGITS | mode NAME. An
+// expectation stimulates nothing: it may come anywhere in the file.
+bool readExpectation(Statement& s, Scenario& scenario) {
+  skipspace(&s.p);
+  if (!s.keyword("at")) return s.fail(s.p, "expected at TIME after expect, not " + s.token());
+  Expectation expectation{};
+  if (!s.time(&expectation.time)) return false;
+  expectation.file = s.file();
+  expectation.line = s.line();
+  expectation.where = s.where();
+  skipspace(&s.p);
+  bool read;
+  if (s.keyword("reading")) {
+    expectation.kind = Expectation::Kind::READING;
+    read = readExpectedReading(s, expectation);
+  } else if (s.keyword("display")) {
+    expectation.kind = Expectation::Kind::DISPLAY;
+    read = readExpectedDisplay(s, expectation);
+  } else if (s.keyword("mode")) {
+    expectation.kind = Expectation::Kind::MODE;
+    read = readSetting(s, modeNames, "a mode", &expectation.low);
+    expectation.high = expectation.low;
+  } else {
+    return s.fail(s.p, "expected what to expect (reading, display, mode), not " + s.token());
+  }
+  if (!read) return false;
+  scenario.expectations.push_back(expectation);
   return true;
 }
 
@@ -370,6 +465,7 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
   if (s.keyword("clock")) return s.once(keyword, "clock", scenario) && readClock(s, scenario);
   if (s.keyword("vcd")) return s.once(keyword, "vcd", scenario) && readVcd(s, scenario);
   if (s.keyword("at")) return readTimed(s, scenario);
+  if (s.keyword("expect")) return readExpectation(s, scenario);
   if (s.keyword("initial")) {
     int pin;
     if (!s.oneOf(pinNames, "a pin", &pin)) return false;
@@ -377,7 +473,7 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
            s.level(&scenario.initial[pin]) && s.end();
   }
   return s.fail(s.p, "unknown directive " + s.token() +
-                         " (mode, gatepol, rstedge, until, frame, clock, initial, vcd, at)");
+                         " (mode, gatepol, rstedge, until, frame, clock, initial, vcd, at, expect)");
 }
 
 bool readScenarioText(const std::string& text, const std::string& file, Scenario& scenario,

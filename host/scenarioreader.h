@@ -13,12 +13,18 @@
 //   at TIME PIN pulse [high|low] [WIDTH]       there and back (WIDTH 1us)
 //   at TIME press mode|reset|gatepol|rstedge   panel button
 //   at TIME picture FILE                       PNG of the panel
+//   expect at TIME reading N | reading N..M    what the instrument shows
+//   expect at TIME display DIGITS | mode N|NAME
 //
 // PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. TIME
 // and FREQ are written as "2.5s", "100ms", "1kHz", "4k7" (timetext.h); PCT
 // as "25%". The numbers N are decimal integers, each a value of one of the
 // names (MODE 0 to 3, GATEPOL and RSTEDGE 0 or 1), stored as the property's
-// decimal text. Timed statements ('at') come in time order. FILE may be in
+// decimal text. An expected reading is a 32-bit integer, or an inclusive
+// range N..M of them in one token (N at most M); an expected display is the
+// eight figures, each followed by '.' when its point is lit ("01.500000");
+// an expected mode is a number or a name as for mode. Timed statements ('at')
+// come in time order; expectations, which drive nothing, anywhere. FILE may be in
 // double quotes; a VCD or picture file that is not absolute is in the
 // scenario's directory; a picture's name ends in .png (isPictureName).
 //
@@ -33,6 +39,9 @@
 #include "scenario.h"
 
 #include <string>
+
+// Whether path ends in ending, a lower-case text such as ".png", in any case.
+bool hasFileEnding(const std::string& path, const char* ending);
 
 // Whether a picture may be written to path: its name ends in ".png", in any
 // case. pictureNameRule says so in messages.

@@ -1,8 +1,11 @@
 #include "session.h"
 
 #include "modelfacts.h"
+#include "outputfolder.h"
 #include "panelpicture.h"
+#include "plotsvg.h"
 #include "valuetext.h"
+#include "vcdwriter.h"
 
 #include <cmath>
 #include <cstdio>
@@ -74,16 +77,39 @@ bool panelSeen(const RunPlan& plan) {
 
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
-      active_(nullptr), digital_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
+      active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
       gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), kernelBusy_(false),
-      holdPresses_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
+      holdPresses_(false), outcomes_(plan.expectations.size()), statistics_(PROPERTY_MODE.fallback),
+      closePending_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
   // A live run of no given length goes on until it is stopped.
   if (plan.live && !plan.untilGiven) until_ = TIME_NEVER - 1;
 }
 
 Session::~Session() { finish(); }
 
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+}  // namespace
+
 bool Session::start(std::string& error) {
+  // The records' files first, so that a run whose outputs cannot be made
+  // loads nothing; the records are made when the run's start is known.
+  OwnedFile plotFile, vcdFile;
+  InputError fault;
+  if (!plan_.plot.empty() && !(plotFile = OwnedFile(createOutput(plan_.plot, "wb", "plot", fault)))) {
+    error = fault.text();
+    return false;
+  }
+  if (!plan_.vcdOut.empty() && !(vcdFile = OwnedFile(createOutput(plan_.vcdOut, "wb", "VCD file", fault)))) {
+    error = fault.text();
+    return false;
+  }
+
   std::string path = plan_.dll.empty() ? defaultModelPath() : plan_.dll;
   if (!library_.load(path, error)) return false;
   for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
@@ -112,10 +138,22 @@ bool Session::start(std::string& error) {
   mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
   gatePolarity_ = texttoint(properties_.find(PROPERTY_GATEPOL.name), PROPERTY_GATEPOL.fallback);
   resetEdge_ = texttoint(properties_.find(PROPERTY_RSTEDGE.name), PROPERTY_RSTEDGE.fallback);
+  statistics_ = RunStatistics(mode_);
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
-  watched_.watch(digital_, this);
-  kernel.setModel(report_.reportsEvents() ? static_cast<IDSIMMODEL*>(&watched_) : digital_);
+  RunStart runStart;
+  runStart.source = plan_.source;
+  runStart.until = plan_.until;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.levels[pin] = plan_.initial[pin];
+  runStart.mode = mode_;
+  if (plotFile) records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotFile.release(), plan_.plot, runStart)));
+  if (vcdFile) records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdFile.release(), plan_.vcdOut, runStart)));
+  if (!records_.empty()) observer_ = &records_;
+  kernel.setObserver(observer_);
+  // The resets and gate closes of pin events are judged for the event rows
+  // and the statistics.
+  kernel.setModel(digital_);
+  kernel.setEvaluateListener(this);
   kernel.setHostEvents(this);
   digital_->attachCircuit(&instance_, &kernel);
   // The initial levels as the model first sees them: a gate shut from the
@@ -139,6 +177,9 @@ bool Session::start(std::string& error) {
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
     if (plan_.actions[i].time <= until_)
       kernel.post(plan_.actions[i].time, plan_.actions[i].kind, static_cast<int>(i));
+  for (std::size_t i = 0; i < plan_.expectations.size(); ++i)
+    if (plan_.expectations[i].time <= until_)
+      kernel.post(plan_.expectations[i].time, EventKind::EXPECTATION, static_cast<int>(i));
   return true;
 }
 
@@ -150,7 +191,14 @@ void Session::hostEvent(int64_t time, EventKind kind, int tag) {
   } else if (kind == EventKind::PICTURE) {
     const PanelAction& action = plan_.actions[static_cast<std::size_t>(tag)];
     picture(action.file, action.where);
+  } else if (kind == EventKind::EXPECTATION) {
+    check(static_cast<std::size_t>(tag), time);
   }
+}
+
+void Session::calledBack(int64_t time) {
+  // The window that the call-back latched.
+  if (statistics_.mode() == Mode::FREQUENCY) statistics_.windowLatched(readReading(time));
 }
 
 int Session::showReading(int64_t time, char* display) {
@@ -161,23 +209,71 @@ int Session::showReading(int64_t time, char* display) {
   return value.intValue;
 }
 
+int Session::readReading(int64_t time) {
+  TYPEDVALUE value{0, 0};
+  digital_->reportData(seconds(time), &value);
+  return value.intValue;
+}
+
 void Session::frame(int64_t time) {
   char display[17];
   int reading = showReading(time, display);
   report_.row(RowKind::FRAME, time, mode_, reading, display);
+  if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   figures_.frames++;
   if (time >= until_) return;
   int64_t next = addTime(time, plan_.frame);
   kernel.post(next < until_ ? next : until_, EventKind::FRAME, 0);
 }
 
+void Session::check(std::size_t index, int64_t time) {
+  const Expectation& expectation = plan_.expectations[index];
+  char display[17];
+  Shown shown{0, std::string(), mode_};
+  shown.reading = showReading(time, display);
+  shown.display = display;
+  ExpectationOutcome& outcome = outcomes_[index];
+  outcome.got = shownText(expectation, shown);
+  outcome.state = isMet(expectation, shown) ? ExpectationOutcome::State::MET : ExpectationOutcome::State::FAILED;
+  expectationChecked(time, expectation, outcome);
+}
+
+void Session::expectationChecked(int64_t time, const Expectation& expectation, const ExpectationOutcome& outcome) {
+  bool met = outcome.state == ExpectationOutcome::State::MET;
+  if (observer_) observer_->expectation(time, expectationNote(expectation, outcome, kernel.now()), met);
+  if (met) return;
+  // After the table's rows so far, so that a terminal shows it in its place.
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
+  std::fflush(stderr);
+}
+
+// Those the run did not reach fail at its end, where it stopped.
+void Session::failUnreached() {
+  for (std::size_t i = 0; i < outcomes_.size(); ++i)
+    if (outcomes_[i].state == ExpectationOutcome::State::NOT_REACHED)
+      expectationChecked(kernel.now(), plan_.expectations[i], outcomes_[i]);
+}
+
 void Session::beforeEvaluate(int64_t time) {
   PinVerdict verdict = judgePins(kernel.pins, gatePolarity_, resetEdge_);
   if (!verdict.reset && !verdict.gateCloses) return;
-  char display[17];
-  int reading = showReading(time, display);
-  if (verdict.reset) report_.row(RowKind::RESET, time, mode_, reading, display);
+  char display[17] = "";
+  int reading = report_.reportsEvents() ? showReading(time, display) : readReading(time);
+  if (verdict.reset) {
+    report_.row(RowKind::RESET, time, mode_, reading, display);
+    statistics_.reset(reading);
+  }
   if (verdict.gateCloses) report_.row(RowKind::GATE_CLOSE, time, mode_, reading, display);
+  // A close at the event of a reset is taken up by the instrument only at
+  // its next evaluate, and the reset has cleared what it measured.
+  closePending_ = verdict.gateCloses && !verdict.reset;
+}
+
+void Session::afterEvaluate(int64_t time) {
+  if (!closePending_) return;
+  closePending_ = false;
+  statistics_.gateClosed(readReading(time));
 }
 
 void Session::press(const PanelAction& action) {
@@ -202,7 +298,6 @@ void Session::press(const PanelAction& action) {
 }
 
 void Session::readBeforePress() {
-  if (!report_.reportsEvents()) return;
   before_.time = kernel.now();
   before_.reading = showReading(before_.time, before_.display);
   before_.taken = true;
@@ -219,17 +314,30 @@ void Session::picture(const std::string& file, const std::string& where) {
 // does the mode button, which restarts the measurement in the next mode; the
 // gate polarity button closes the gate when CE's level shuts it under the
 // next polarity and did not under this one.
+//
+// The model has handled the click when this is called: the reading before it
+// was taken when the mouse button went down (press, pumpMessages, which
+// every click of the host and the user comes through), the reading after it
+// is the model's now.
 void Session::command(int id) {
   int nextPolarity = nextSetting(gatePolarity_, GatePolarity::KINDS);
+  Level ce = kernel.pins[PIN_CE].level;
+  bool resets = id == ControlId::RESET_BUTTON || id == ControlId::MODE_BUTTON;
+  bool closes = id == ControlId::GATE_POLARITY_BUTTON && gateCloses(gatePolarity_, ce, nextPolarity, ce);
   if (before_.taken) {
     before_.taken = false;
-    Level ce = kernel.pins[PIN_CE].level;
-    if (id == ControlId::RESET_BUTTON || id == ControlId::MODE_BUTTON)
+    if (resets) {
       report_.row(RowKind::RESET, before_.time, mode_, before_.reading, before_.display);
-    else if (id == ControlId::GATE_POLARITY_BUTTON && gateCloses(gatePolarity_, ce, nextPolarity, ce))
+      statistics_.reset(before_.reading);
+    } else if (closes) {
       report_.row(RowKind::GATE_CLOSE, before_.time, mode_, before_.reading, before_.display);
+    }
   }
-  if (id == ControlId::MODE_BUTTON) mode_ = nextMode(mode_);
+  if (closes) statistics_.gateClosed(readReading(kernel.now()));
+  if (id == ControlId::MODE_BUTTON) {
+    mode_ = nextMode(mode_);
+    statistics_.modeChanged(mode_);
+  }
   if (id == ControlId::GATE_POLARITY_BUTTON) gatePolarity_ = nextPolarity;
   if (id == ControlId::RESET_EDGE_BUTTON) resetEdge_ = nextSetting(resetEdge_, ResetEdge::KINDS);
 }
@@ -277,6 +385,8 @@ void Session::play() {
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
   figures_.droppedCallbacks = kernel.droppedCallbacks();
+  failUnreached();
+  if (observer_) records_.finishAll(figures_, failures_);
 }
 
 void Session::tick() {

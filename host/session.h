@@ -11,6 +11,21 @@
 // (report.h) are read the same way, at the event's time: for a pin event
 // before its evaluate, for a press before the click.
 //
+// Expectations (scenario.h) are read as a frame is, at their time after
+// everything else (kernel.h). A read-out does not disturb the model: in the
+// TIME modes reportData recomputes the reading from the time while the gate
+// is open, so reading twice at one time (a frame and an expectation) gives
+// the same, and nothing later depends on how often it was read. An
+// expectation is reported as it is checked, one line on stderr when it
+// fails (expectation.h); those that the run does not reach (it ends first,
+// or a live run is stopped) fail as never reached when it ends.
+//
+// The statistics (runstatistics.h) follow the run: after each call-back in
+// FREQUENCY the latched reading; at each reset and gate close that the event
+// rows' detector (eventrows.h) finds, the reading just before a reset and
+// just after a close; the mode button's changes. These read-outs call
+// reportData alone.
+//
 // Live (--live), simulated time follows the wall clock: a tick, every 10 ms
 // and whenever the host's own message loop wakes, runs the kernel up to the
 // wall clock's time (at most 20 ms of work a tick, so that the panel stays
@@ -38,10 +53,13 @@
 #define SESSION_H
 
 #include "eventrows.h"
+#include "expectation.h"
 #include "kernel.h"
 #include "modellibrary.h"
 #include "report.h"
+#include "runobserver.h"
 #include "runplan.h"
+#include "runstatistics.h"
 #include "schempart.h"
 #include "siminstance.h"
 #include "stimulus.h"
@@ -51,16 +69,6 @@
 #include <string>
 #include <vector>
 
-// Figures of a finished run.
-struct RunFigures {
-  uint64_t frames = 0;
-  uint64_t pinEvents = 0;
-  uint64_t callbacks = 0;
-  uint64_t droppedCallbacks = 0;   // asked for before now or past the end of time
-  int64_t simulated = 0;   // ps
-  double wallSeconds = 0;
-};
-
 class Session : public HostEvents, public PopupWatcher, public EvaluateListener {
 public:
   Session(const RunPlan& plan, Report& report);
@@ -68,15 +76,22 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Loads and makes the model, binds it, attaches it. On failure stores the
-  // cause in error and returns false (nothing is left made).
+  // Creates the plan's plot and VCD out, loads and makes the model, binds
+  // it, attaches it. On failure stores the cause in error and returns false
+  // (nothing is left made).
   bool start(std::string& error);
-  // Plays the run to its end, at full speed or, live, at wall-clock pace.
+  // Plays the run to its end, at full speed or, live, at wall-clock pace;
+  // then finishes the plot and the VCD out (a failure to write them is one
+  // of failures()).
   void play();
   // Takes the final picture, destroys the model, unloads the DLL.
   void finish();
 
   const RunFigures& figures() const { return figures_; }
+  // How each of the plan's expectations came out; after play, each is met,
+  // failed or never reached.
+  const std::vector<ExpectationOutcome>& outcomes() const { return outcomes_; }
+  const RunStatistics& statistics() const { return statistics_; }
   // Failures of actions during the run (presses, pictures), one a line.
   const std::vector<std::string>& failures() const { return failures_; }
   // The fault of the VCD that stopped it during the run, null for none.
@@ -84,21 +99,34 @@ public:
 
   // HostEvents
   void hostEvent(int64_t time, EventKind kind, int tag) override;
+  void calledBack(int64_t time) override;
   // PopupWatcher
   void command(int id) override;
   void closeRequested(const char* how) override;
   // EvaluateListener: the rows of a pin event's reset and gate close.
   void beforeEvaluate(int64_t time) override;
+  void afterEvaluate(int64_t time) override;
   // Live: runs the kernel up to the wall clock's time (above).
   void tick();
 
   Kernel kernel;
 
+  // What records the run (the plot, the VCD out); null when nothing does.
+  RunObserver* observer() { return observer_; }
+
 private:
   // The reading now: reportData at time, then showData; display is the
   // digits read back (at least 17 bytes).
   int showReading(int64_t time, char* display);
+  // The reading now, by reportData alone (the display is left as it is).
+  int readReading(int64_t time);
   void frame(int64_t time);
+  void check(std::size_t expectation, int64_t time);
+  // An expectation has been checked (met or failed): the one place that
+  // tells of it.
+  void expectationChecked(int64_t time, const Expectation& expectation, const ExpectationOutcome& outcome);
+  // Fails each expectation the run did not reach.
+  void failUnreached();
   void press(const PanelAction& action);
   // Before a click of a panel button: the reading, for the rows of the
   // command that the click gives (command).
@@ -124,7 +152,8 @@ private:
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
-  WatchedModel watched_;   // the model as the kernel calls it when events are reported
+  RunObservers records_;
+  RunObserver* observer_;   // &records_ when it holds any, else null
   int64_t until_;          // the end of the run; near the end of time for a live run of no given length
   // The settings as the panel has them: from the properties, then after
   // each press of their buttons, by the panel's own rules.
@@ -145,6 +174,9 @@ private:
   std::vector<const PanelAction*> heldPresses_;
   RunFigures figures_;
   std::vector<std::string> failures_;
+  std::vector<ExpectationOutcome> outcomes_;
+  RunStatistics statistics_;
+  bool closePending_;   // a gate close of the pin event being evaluated, for the statistics
   double startWall_;
   double lastProgress_;
   bool progressShown_;

@@ -31,6 +31,22 @@ inline unsigned decimalrun(const char** s) {
   return value;
 }
 
+// The syntax of scansigned at *s: white space, a sign only when a digit
+// follows it directly, and a decimal run, negated after a '-'. On success
+// stores the value and steps *s past the last digit; on failure leaves *s
+// after the white space (on a sign that no digit follows). Returns whether a
+// digit was there.
+inline bool signeddecimal(const char** s, unsigned* value) {
+  const char* p = skipwhite(*s);
+  const bool negative = *p == '-' && asciidigit(p[1]);
+  if (negative || (*p == '+' && asciidigit(p[1]))) p++;
+  *s = p;
+  if (!asciidigit(*p)) return false;
+  const unsigned magnitude = decimalrun(s);
+  *value = negative ? 0u - magnitude : magnitude;
+  return true;
+}
+
 // value = value * 16 + digit for each hexadecimal digit; the top digits of a
 // long run are shifted out.
 inline unsigned hexrun(const char** s) {

@@ -1,102 +1,157 @@
 #include "textscan.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "asciichar.h"
 #include "nocasesearch.h"
 
-void nocaseprepare(nocasepattern* pattern, const char* text) {
-  size_t n = strlen(text);
-  pattern->text = text;
-  pattern->length = n;
-  for (unsigned& entry : pattern->skip) entry = static_cast<unsigned>(n);
-  for (size_t i = 0; i < n; i++) {
-    const unsigned distance = static_cast<unsigned>(n - 1 - i);
-    pattern->skip[asciiupper(text[i])] = distance;
-    pattern->skip[asciilower(text[i])] = distance;
-  }
-}
-
 namespace {
 
-// The alignments of the pattern whose last character lies at a text position
-// from end up to (not including) limit.
-struct lane {
-  size_t end;
-  size_t limit;
+// How common each byte is in text, higher for more common: space, then the
+// letters in their order of frequency in English (either case), the common
+// punctuation, digits, the rest of ASCII, control characters and bytes beyond
+// ASCII. Only the choice of the positions to test first depends on it, never
+// a result.
+struct Commonness {
+  unsigned char of[256];
 };
 
-// The alignment at l->end, whose last character agrees, compared backwards:
-// its start when all of it agrees; otherwise null, the lane moved on by the
-// skip entry of the text character that differs, or by enough to bring the
-// end of the pattern one position further, whichever is more.
-const char* tryalignment(const nocasepattern* pattern, const unsigned char* t, lane* l) {
-  const size_t n = pattern->length;
-  const unsigned char* pat = reinterpret_cast<const unsigned char*>(pattern->text);
-  size_t i = l->end, j = n - 1;
-  for (;;) {
-    if (j == 0) return reinterpret_cast<const char*>(t + i);
-    i--;
-    j--;
-    if (asciiupper(t[i]) != asciiupper(pat[j])) break;
+constexpr void give(Commonness& table, const char* bytes, int value) {
+  for (; *bytes; bytes++) table.of[static_cast<unsigned char>(*bytes)] = static_cast<unsigned char>(value);
+}
+
+constexpr Commonness makecommonness() {
+  Commonness table{};
+  for (int c = 0; c < 256; c++) table.of[c] = c >= 0x20 && c < 0x7F ? 50 : 40;
+  give(table, "0123456789\t", 60);
+  give(table, ".,\n", 70);
+  const char letters[] = "etaoinshrdlcumwfgypbvkjxqz";
+  for (int i = 0; letters[i]; i++) {
+    const char both[] = {letters[i], static_cast<char>(letters[i] - 32), '\0'};
+    give(table, both, 90 - i);
   }
-  size_t shift = pattern->skip[t[i]];
-  if (shift < n - j) shift = n - j;
-  l->end = i + shift;
-  return nullptr;
+  give(table, " ", 100);
+  return table;
 }
 
-// One step of a lane: while the pattern's last character differs, the lane
-// moves on by the skip entry of the text character under it, which is 0
-// exactly for the last character (in either case); then the alignment is
-// compared.
-inline const char* step(const nocasepattern* pattern, const unsigned char* t, lane* l) {
-  const unsigned stride = pattern->skip[t[l->end]];
-  if (stride) {
-    l->end += stride;
-    return nullptr;
-  }
-  return tryalignment(pattern, t, l);
+constexpr Commonness commonness = makecommonness();
+
+// A 16-byte block of text, compared byte by byte in one step.
+typedef unsigned char block __attribute__((vector_size(16)));
+const size_t blocksize = sizeof(block);
+
+block loadblock(const unsigned char* p) {
+  block b;
+  std::memcpy(&b, p, sizeof b);
+  return b;
 }
 
-// The first occurrence among the alignments of a lane, or null.
-const char* runlane(const nocasepattern* pattern, const unsigned char* t, lane l) {
-  while (l.end < l.limit)
-    if (const char* at = step(pattern, t, &l)) return at;
-  return nullptr;
+block everybyte(unsigned char c) {
+  block b;
+  std::memset(&b, c, sizeof b);
+  return b;
 }
 
-// Texts from this length on are searched in two halves side by side, so that
-// the look-ups of one overlap those of the other: each stride waits for the
-// text byte and its skip entry, and two independent lanes do twice the work
-// in that time.
-const size_t twolanes = 256;
+// Whether any byte of a comparison's result is set.
+template <class Mask>
+bool anyset(Mask m) {
+  std::uint64_t halves[2];
+  static_assert(sizeof halves == sizeof m, "two halves");
+  std::memcpy(halves, &m, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Whether the pattern occurs at s, ignoring the case of A-Z.
+bool agrees(const nocasepattern* pattern, const unsigned char* s) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(pattern->text);
+  for (size_t k = 0; k < pattern->length; k++)
+    if (asciiupper(s[k]) != asciiupper(p[k])) return false;
+  return true;
+}
+
+// Whether the text has both rare characters where the occurrence at s has them.
+bool passes(const nocasepattern* pattern, const unsigned char* s) {
+  return (s[pattern->rare[0]] | pattern->fold[0]) == pattern->want[0] &&
+         (s[pattern->rare[1]] | pattern->fold[1]) == pattern->want[1];
+}
 
 }  // namespace
 
-// An occurrence that starts in the first half is found by lane a, one that
-// starts in the second half by lane b; b's first is the answer only when a
-// has none.
-const char* nocasesearch(const nocasepattern* pattern, const char* text, size_t length) {
-  const size_t n = pattern->length;
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
-  if (n == 0) return text;
-  if (n > length) return nullptr;
-  if (length < twolanes || n > length / 4) return runlane(pattern, t, lane{n - 1, length});
-  const size_t half = length / 2;
-  lane a{n - 1, half + n - 1}, b{half + n - 1, length};
-  const char* inb = nullptr;
-  while (a.end < a.limit && b.end < b.limit && !inb) {
-    if (const char* at = step(pattern, t, &a)) return at;
-    inb = step(pattern, t, &b);
+void nocaseprepare(nocasepattern* pattern, const char* text) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  const size_t n = strlen(text);
+  pattern->text = text;
+  pattern->length = n;
+  // The least common position first, the next least common second; the
+  // earlier of two equally common positions.
+  size_t first = 0, second = 0;
+  unsigned firstcommonness = n ? commonness.of[p[0]] : 0, secondcommonness = 256;
+  for (size_t i = 1; i < n; i++) {
+    const unsigned c = commonness.of[p[i]];
+    if (c >= secondcommonness) continue;
+    if (c < firstcommonness) {
+      second = first;
+      secondcommonness = firstcommonness;
+      first = i;
+      firstcommonness = c;
+    } else {
+      second = i;
+      secondcommonness = c;
+    }
   }
-  if (const char* at = runlane(pattern, t, a)) return at;
-  return inb ? inb : runlane(pattern, t, b);
+  pattern->rare[0] = first;
+  pattern->rare[1] = second;
+  for (int k = 0; k < 2; k++) {
+    const unsigned char c = n ? p[pattern->rare[k]] : 0;
+    // A letter passes in either case: c | 0x20 is its lower-case form, and
+    // no byte but the two forms of a letter gives a letter's lower-case form.
+    pattern->fold[k] = asciiletter(c) ? 0x20 : 0;
+    pattern->want[k] = asciiletter(c) ? asciilower(c) : c;
+  }
 }
 
+// Sixteen starts at a time: a start is compared in full only when the text
+// has both rare characters where it needs them. The block reads end before
+// the last start that fits plus the pattern's length, that is before known;
+// the starts after the last whole block are taken one by one.
+const char* nocasesearch(const nocasepattern* pattern, const char* text, size_t from,
+                         size_t known) {
+  const size_t n = pattern->length;
+  if (n == 0 || known < n) return nullptr;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
+  const size_t last = known - n;  // the last start at which the pattern fits
+  const unsigned char* r0 = t + pattern->rare[0];
+  const unsigned char* r1 = t + pattern->rare[1];
+  const block fold0 = everybyte(pattern->fold[0]), want0 = everybyte(pattern->want[0]);
+  const block fold1 = everybyte(pattern->fold[1]), want1 = everybyte(pattern->want[1]);
+  size_t i = from;
+  for (; i + blocksize - 1 <= last; i += blocksize) {
+    const auto candidates = ((loadblock(r0 + i) | fold0) == want0) &
+                            ((loadblock(r1 + i) | fold1) == want1);
+    if (!anyset(candidates)) continue;
+    for (size_t k = 0; k < blocksize; k++)
+      if (candidates[k] && agrees(pattern, t + i + k)) return text + i + k;
+  }
+  for (; i <= last; i++)
+    if (passes(pattern, t + i) && agrees(pattern, t + i)) return text + i;
+  return nullptr;
+}
+
+// The text is measured as the search goes, in pieces that double in size,
+// so that finding an occurrence costs in proportion to its place, not to the
+// length of the text. memchr stops at the first NUL: it reads no byte after it.
 const char* findnocase(const char* text, const char* pattern) {
   nocasepattern prepared;
   nocaseprepare(&prepared, pattern);
-  if (prepared.length == 0) return text;
-  return nocasesearch(&prepared, text, strlen(text));
+  const size_t n = prepared.length;
+  if (n == 0) return text;
+  size_t known = 0, from = 0;
+  for (size_t piece = 256;; piece = known) {
+    const char* nul = static_cast<const char*>(std::memchr(text + known, 0, piece));
+    known = nul ? static_cast<size_t>(nul - text) : known + piece;
+    if (const char* at = nocasesearch(&prepared, text, from, known)) return at;
+    if (nul) return nullptr;
+    if (known >= n) from = known - n + 1;
+  }
 }

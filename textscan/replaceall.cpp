@@ -25,7 +25,7 @@ char* replaceall(char* dest, const char* source, const char* pattern,
   if (!replacement) replacement = "";
   const size_t sourceLength = strlen(source);
   const size_t replacementLength = strlen(replacement);
-  // The skip table serves only the search that ignores case.
+  // The pattern is prepared only for the search that ignores case.
   nocasepattern prepared;
   size_t patternLength;
   if (exactCase) {
@@ -52,7 +52,7 @@ char* replaceall(char* dest, const char* source, const char* pattern,
   const char* end = source + sourceLength;
   while (patternLength > 0 && n < size) {
     const char* at = exactCase ? strstr(s, pattern)
-                               : nocasesearch(&prepared, s, static_cast<size_t>(end - s));
+                               : nocasesearch(&prepared, s, 0, static_cast<size_t>(end - s));
     if (!at) break;
     for (; s < at; s++)
       if (n < size) work[n++] = *s;

@@ -22,15 +22,10 @@ int scanunsigned(const char** cursor, int* value) {
   return readrun(cursor, value, asciidigit, decimalrun);
 }
 
-// The sign is taken only with a digit right after it, so that on a failure
-// the cursor is after the white space, on the sign.
 int scansigned(const char** cursor, int* value) {
-  const char* s = skipwhite(*cursor);
-  bool negative = false;
-  if ((*s == '-' || *s == '+') && asciidigit(s[1])) negative = *s++ == '-';
-  int found = readrun(&s, value, asciidigit, decimalrun);
-  if (negative) *value = (int)(0u - (unsigned)*value);
-  *cursor = s;
+  unsigned v;
+  const bool found = signeddecimal(cursor, &v);
+  *value = found ? (int)v : 0;
   return found;
 }
 

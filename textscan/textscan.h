@@ -217,8 +217,11 @@ int wildmatchnocase(const char* pattern, const char* text, int escapes);
 
 // The first occurrence of pattern in text, ignoring the case of A-Z; text
 // itself for an empty pattern; null when there is none or the pattern is the
-// longer. Compares from the end of the pattern and skips ahead by a 256-entry
-// table of last occurrences built on the stack at each call.
+// longer. Reads the text only as far as the search has come: the cost grows
+// with the place of the first occurrence, not with the length of the text.
+// Compares the whole pattern only where the text holds its two least common
+// characters (by the frequency of letters in English), sixteen places at a
+// time; uses no memory but a few words of stack.
 const char* findnocase(const char* text, const char* pattern);
 
 // Copies source into dest with every occurrence of pattern replaced by

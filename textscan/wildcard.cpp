@@ -15,85 +15,111 @@ int code(char c) {
   return static_cast<signed char>(fold ? asciiupper(c) : c);
 }
 
-// The first position of text, at or after t, where the n characters of run
-// occur; null if none does. Each position is compared in turn, as far as it
-// agrees (the text's NUL never agrees with a character of the run).
+// What ends a literal run in the pattern (an escape does not).
+bool runends(char c) { return c == '\0' || c == '*' || c == '?'; }
+
+// The first position at or after s that holds first (never NUL) in the
+// match's comparison; null at the end of the text. Byte by byte, which is
+// quickest over the few characters of a file name; past them, in exact case,
+// strchr, which is quickest over long texts.
 template <bool fold>
-const char* findrun(const char* t, const char* run, size_t n) {
-  const int first = code<fold>(run[0]);
-  for (; *t; t++) {
-    if (code<fold>(*t) != first) continue;
-    size_t k = 1;
-    while (k < n && code<fold>(t[k]) == code<fold>(run[k])) k++;
-    if (k == n) return t;
+const char* nextcandidate(const char* s, int first) {
+  for (const char* near = s + 16; s < near; s++) {
+    if (code<fold>(*s) == first) return s;
+    if (!*s) return nullptr;
   }
-  return nullptr;
+  if (!fold) return std::strchr(s, first);
+  for (;; s++) {
+    if (code<fold>(*s) == first) return s;
+    if (!*s) return nullptr;
+  }
 }
 
-// Exact case: strchr finds each candidate for the first character (never
-// NUL, as a run holds none), which is the same search done faster.
-template <>
-const char* findrun<false>(const char* t, const char* run, size_t n) {
-  for (; (t = std::strchr(t, run[0])) != nullptr; t++) {
+// After a '*': the first position of the text, at or after *t, where the
+// literal run at p occurs, read in place up to its end or the limit. Returns
+// the run's length there and moves *t just past it; on failure returns 0 (a
+// run is never empty). Each candidate is compared as far as it agrees (the
+// text's NUL never agrees with a character of the run).
+template <bool fold>
+size_t findrunat(const char** t, const char* p) {
+  const int first = code<fold>(*p);
+  for (const char* s = *t; (s = nextcandidate<fold>(s, first)) != nullptr; s++) {
     size_t k = 1;
-    while (k < n && t[k] == run[k]) k++;
-    if (k == n) return t;
+    while (k < runlimit && !runends(p[k]) && code<fold>(s[k]) == code<fold>(p[k])) k++;
+    if (k == runlimit || runends(p[k])) {
+      *t = s + k;
+      return k;
+    }
   }
-  return nullptr;
+  return 0;
+}
+
+// The same for a run of n characters collected with its escapes resolved.
+template <bool fold>
+bool findrun(const char** t, const char* run, size_t n) {
+  const int first = code<fold>(run[0]);
+  for (const char* s = *t; (s = nextcandidate<fold>(s, first)) != nullptr; s++) {
+    size_t k = 1;
+    while (k < n && code<fold>(s[k]) == code<fold>(run[k])) k++;
+    if (k == n) {
+      *t = s + n;
+      return true;
+    }
+  }
+  return false;
 }
 
 // One left-to-right pass over pattern and text; after a '*' the literal run
 // that follows is taken at its first occurrence and never tried again later.
-template <bool fold>
-int match(const char* p, const char* t, bool escapes) {
-  char run[runlimit + 1];
+// The plain literal character, the most common, is tested for first.
+template <bool fold, bool escapes>
+int match(const char* p, const char* t) {
   for (;;) {
-    if (escapes && *p == '\\' && p[1]) {
+    const char c = *p;
+    if (!runends(c) && !(escapes && c == '\\' && p[1])) {
+      // A literal character: the text's NUL differs from it too, giving the
+      // code of c.
+      if (code<fold>(c) != code<fold>(*t)) return code<fold>(c) - code<fold>(*t);
+      p++;
+      t++;
+    } else if (c == '\\') {
       if (!*t) return '\\';
       if (code<fold>(p[1]) != code<fold>(*t)) return code<fold>(p[1]) - code<fold>(*t);
       p += 2;
       t++;
-    } else if (*p == '?') {
+    } else if (c == '?') {
       if (!*t) return '?';
       p++;
       t++;
-    } else if (*p == '*') {
+    } else if (c == '\0') {
+      return 0 - code<fold>(*t);
+    } else {
       while (*p == '*' || *p == '?') p++;
       if (!*p) return 0;
-      // Without escapes the run is read in place; with them it is collected
-      // with its escapes resolved.
-      const char* literal = p;
-      size_t n = 0;
       if (!escapes) {
-        while (p[n] && p[n] != '*' && p[n] != '?' && n < runlimit) n++;
+        // The run is read in place, as far as it is compared.
+        const size_t n = findrunat<fold>(&t, p);
+        if (!n) return static_cast<signed char>(*p);
         p += n;
       } else {
-        while (*p && *p != '*' && *p != '?' && n < runlimit) {
+        // The run is collected first, with its escapes resolved.
+        char run[runlimit];
+        size_t n = 0;
+        while (!runends(*p) && n < runlimit) {
           if (*p == '\\' && p[1]) p++;
           run[n++] = *p++;
         }
-        run[n] = '\0';
-        literal = run;
+        if (!findrun<fold>(&t, run, n)) return static_cast<signed char>(run[0]);
       }
-      const char* at = findrun<fold>(t, literal, n);
-      if (!at) return static_cast<signed char>(literal[0]);
-      t = at + n;
-    } else if (!*p) {
-      return 0 - code<fold>(*t);
-    } else {
-      if (!*t) return code<fold>(*p);
-      if (code<fold>(*p) != code<fold>(*t)) return code<fold>(*p) - code<fold>(*t);
-      p++;
-      t++;
     }
   }
 }
 }  // namespace
 
 int wildmatch(const char* pattern, const char* text, int escapes) {
-  return match<false>(pattern, text, escapes != 0);
+  return escapes ? match<false, true>(pattern, text) : match<false, false>(pattern, text);
 }
 
 int wildmatchnocase(const char* pattern, const char* text, int escapes) {
-  return match<true>(pattern, text, escapes != 0);
+  return escapes ? match<true, true>(pattern, text) : match<true, false>(pattern, text);
 }

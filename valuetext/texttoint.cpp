@@ -1,8 +1,9 @@
 #include "valuetext.h"
 
-#include "textscan.h"
+#include "digitrun.h"
 
+// The reader of scansigned, inline: the conversion is a single call.
 int texttoint(const char* text, int fallback) {
-  int value;
-  return text && scansigned(&text, &value) ? value : fallback;
+  unsigned value;
+  return text && signeddecimal(&text, &value) ? (int)value : fallback;
 }

@@ -1,8 +1,9 @@
 #include "valuetext.h"
 
-#include "textscan.h"
+#include "readreal.h"
 
+// The reader of scanreal, inline: the conversion is a single call.
 double texttoreal(const char* text, double fallback) {
   double value;
-  return text && scanreal(&text, &value, '.') ? value : fallback;
+  return text && readreal(&text, &value, '.') ? value : fallback;
 }

@@ -31,13 +31,13 @@ int texttohex(const char* text, int fallback);
 
 // Writes value in engineering notation: scaled by the first divisor 1e12,
 // 1e9, ... 1e-15 (carried by repeated division by 1000) under which the
-// magnitude is at least 0.999999999999999, printed with "%*.*f" in a width
-// and a number of decimals chosen from the scaled value (thresholds 99.99 and
-// 9.999) and digits (above 15 counts as 15), and marked with the prefix letter
-// T, G, M, k, (none), m, u, n, p or f. prefixAsPoint zero puts the letter after
-// the number ("4.70k"); non-zero puts it in place of the decimal point ("4k7",
-// appended when the number has no point), except for the unit range, which
-// keeps its point. Zero and magnitudes below about 1e-15 give "0.00";
+// magnitude is at least 0.999999999999999, written as "%*.*f" writes it (in
+// integers, without printf) in a width and a number of decimals chosen from
+// the scaled value (thresholds 99.99 and 9.999) and digits (above 15 counts
+// as 15), and marked with the prefix letter T, G, M, k, (none), m, u, n, p or
+// f. prefixAsPoint zero puts the letter after the number ("4.70k"); non-zero
+// puts it in place of the decimal point ("4k7", appended when the number has
+// no point), except for the unit range, which keeps its point. Zero and magnitudes below about 1e-15 give "0.00";
 // infinities their "%g" text ("inf", "-inf"), every NaN "nan".
 // At most 30 bytes are written, in a caller's buffer too. A value whose text
 // would not fit (magnitudes from about 1e26) is written unscaled with "%.*g"

@@ -1,39 +1,50 @@
 // fmteng (three digits, caller's buffer) against snprintf("%.3g") on values
-// of component kinds across the prefix ranges.
+// of component kinds over 24 decades, from 1e-12 to 1e12, a few of them
+// negative.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "pairtiming.h"
 #include "valuetext.h"
 
 namespace {
 
-const double values[] = {
-    4700, 0.5, 12.345, 123.45,  999.9, 1e12, 5e15,   -0.0022, 1e-9,  2.2e-6, 47000, 0.00047,
-    3.3,  1e6, 220,    1.5e-12, 68e3,  0.1,  100e-9, 33,      -12.5, 2.7e9,  0,     1e-16,
-};
-const long count = sizeof values / sizeof *values;
+const std::vector<double>& values() {
+  static std::vector<double> list;
+  if (list.empty()) {
+    const double mantissas[] = {1.0, 2.2, 4.7, 6.8, 1.5, 3.3, 9.1, 1.234};
+    for (int decade = -12; decade < 12; decade++)
+      for (int k = 0; k < 2; k++) {
+        const double m = mantissas[(2 * (decade + 12) + k) % 8];
+        list.push_back((decade % 5 == 0 && k ? -m : m) * std::pow(10.0, decade));
+      }
+  }
+  return list;
+}
 
 void snprintf_(benchmark::State& state) {
   char buffer[30];
-  timed(state, "snprintf", [&] {
-    for (double v : values)
+  timed(state, "snprintf/%.3g", [&] {
+    for (double v : values())
       benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.3g", v));
   });
-  state.SetItemsProcessed(state.iterations() * count);
 }
 
 void fmteng_(benchmark::State& state) {
   char buffer[30];
   timed(state, "fmteng", [&] {
-    for (double v : values) benchmark::DoNotOptimize(fmteng(v, 3, 0, buffer));
+    for (double v : values()) benchmark::DoNotOptimize(fmteng(v, 3, 0, buffer));
   });
-  state.SetItemsProcessed(state.iterations() * count);
-  showratio(state, "fmteng", "snprintf");
+  showratio(state, "fmteng", "snprintf/%.3g");
 }
 
 BENCHMARK(snprintf_)->Name("snprintf/%.3g");
 BENCHMARK(fmteng_)->Name("fmteng");
+
+const int row = addrow("", "fmteng(3 digits) vs snprintf(\"%.3g\"), 24 decades", "fmteng",
+                       "snprintf/%.3g", "<= 0.6", static_cast<double>(values().size()));
 
 }  // namespace

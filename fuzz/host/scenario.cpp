@@ -5,7 +5,9 @@
 // the faulty one read without a fault. An accepted scenario holds only what
 // the run can play: properties among their values, times from 0, valid pins
 // and levels, a clock with a whole picosecond high and low, actions of a
-// known kind, pictures named .png.
+// known kind, pictures named .png, expectations that can be met (a range low
+// to high, a display of eight figures with their points, a mode) and name
+// their line.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -127,6 +129,23 @@ void checkScenario(const Scenario& s) {
     else
       FUZZ_CHECK(action.kind == EventKind::PICTURE && isPictureName(action.file) &&
                  inDirectoryOrAbsolute(s, action.file));
+  }
+  for (const Expectation& e : s.expectations) {
+    FUZZ_CHECK(e.time >= 0 && e.time < TIME_NEVER);
+    FUZZ_CHECK(e.file == fileName && e.line >= 1 && e.where == e.file + ":" + std::to_string(e.line));
+    if (e.kind == Expectation::Kind::READING) {
+      FUZZ_CHECK(e.low <= e.high);
+    } else if (e.kind == Expectation::Kind::MODE) {
+      FUZZ_CHECK(e.low == e.high && e.low >= 0 && e.low < Mode::KINDS);
+    } else {
+      FUZZ_CHECK(e.kind == Expectation::Kind::DISPLAY);
+      int figures = 0;
+      for (std::size_t i = 0; i < e.display.size(); ++i) {
+        if (asciidigit(static_cast<unsigned char>(e.display[i]))) ++figures;
+        else FUZZ_CHECK(e.display[i] == '.' && i > 0 && e.display[i - 1] != '.');
+      }
+      FUZZ_CHECK(figures == DIGITS);
+    }
   }
   if (!s.vcd.file.empty()) {
     bool any = false;

@@ -168,18 +168,39 @@ void expectRows(const RowsCase& c) {
 
 }  // namespace
 
-TEST(Cthost, ExamplesReadWhatTheModelMust) {
+// The expectations a scenario file holds: its lines that start with
+// "expect".
+int expectationsIn(const std::string& file) {
+  int count = 0;
+  for (const std::string& line : lines(readFile(file))) count += line.compare(0, 7, "expect ") == 0;
+  return count;
+}
+
+// The examples carry their own expectations: running each is its test.
+TEST(Cthost, ExamplesMeetTheirExpectations) {
+  for (const char* name : {"frequency.txt", "gate-time.txt", "count-vcd.txt"}) {
+    std::string file = examples + name;
+    int count = expectationsIn(file);
+    EXPECT_GE(count, 4) << name;
+    Result r = cthost({file, "-q"});
+    EXPECT_EQ(r.status, 0u) << name << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << name;
+    EXPECT_NE(r.out.find("\nexpectations: " + std::to_string(count) + " met, 0 failed\r\n"), std::string::npos)
+        << name << "\n" << r.out;
+  }
+  // The one that fails on purpose fails with exit status 1 and one line
+  // naming its statement.
+  std::string file = examples + "failing-expectation.txt";
+  Result r = cthost({file, "-q"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  EXPECT_EQ(lines(r.err), std::vector<std::string>{file + ":9: at 1s: expected reading 1000, got 1001"});
+  EXPECT_NE(r.out.find("\nexpectations: 1 met, 1 failed\r\n"), std::string::npos) << r.out;
+}
+
+TEST(Cthost, RunsReadWhatTheModelMust) {
+  writeFile("cthost-frequency.txt", "mode frequency\nclock 1kHz\nframe 500ms\nuntil 3s\n");
   const RowsCase cases[] = {
-      {"1 kHz in FREQUENCY reads 1000 from 1 s on",
-       {examples + "frequency.txt"},
-       {"0.5,2,0,00000000.", "1,2,1000,00001000", "2,2,1000,00001000.", "3,2,1000,00001000"}},
-      {"TIME (secs) with a 1.5 s gate",
-       {examples + "gate-time.txt"},
-       {"0.5,0,250000,00.250000", "1.75,0,1500000,01.500000", "2.5,0,1500000,01.500000"}},
-      {"COUNT from a VCD",
-       {examples + "count-vcd.txt"},
-       {"0.1,3,10,00000010", "0.2,3,0,00000000", "0.6,3,40,00000040", "1,3,40,00000040"}},
-      {"the same VCD from the command line",
+      {"the VCD of an example from the command line",
        {"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--ce", "tb.en", "--rst", "tb.rst",
         "--mode", "3", "--frame", "250ms"},
        {"0.25,3,5,00000005", "1,3,40,00000040"}},
@@ -195,7 +216,7 @@ TEST(Cthost, ExamplesReadWhatTheModelMust) {
         "--do", "at 0.6s rst low", "--until", "1s", "--frame", "200ms"},
        {"0.4,3,401,00000401", "0.6,3,0,00000000", "1,3,400,00000400"}},
       {"an option overrides the scenario's mode",
-       {examples + "frequency.txt", "--mode", "count"},
+       {"cthost-frequency.txt", "--mode", "count"},
        {"1,3,1001,00001001", "3,3,3001,00003001"}},
       {"the built-in demonstration through the four modes",
        {},
@@ -330,6 +351,14 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
        "its own"},
       {{"--panel", "cthost-out.png", "--do", "at 0.5s picture cthost-out.png"},
        "cthost: --do 'at 0.5s picture cthost-out.png': the same file as --panel cthost-out.png writes"},
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--vcd-out", "CTHOST-IN.VCD"},
+       "cthost: --vcd-out CTHOST-IN.VCD: would overwrite the VCD file of --vcd cthost-in.vcd, cthost-in.vcd"},
+      {{"cthost-vcd.txt", "--vcd-out", ".\\cthost-in.vcd"},
+       "cthost: --vcd-out .\\cthost-in.vcd: would overwrite the VCD file of cthost-vcd.txt:1"},
+      {{"--csv", "cthost-out.svg", "--plot", "CTHOST-out.svg"},
+       "cthost: --plot CTHOST-out.svg: the same file as --csv cthost-out.svg writes"},
+      {{"--csv", "cthost-out.vcd", "--vcd-out", "cthost-out.vcd"},
+       "cthost: --vcd-out cthost-out.vcd: the same file as --csv cthost-out.vcd writes"},
   };
   for (const Case& c : cases) {
     DeleteFileA("cthost-out.png");
@@ -441,6 +470,15 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
       {{"--csv", "no-such-directory\\x.csv"},
        "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
+      {{"--plot", "out.txt"}, "cthost: --plot out.txt: a plot is written as SVG: its name must end in .svg"},
+      {{"--vcd-out", "out.txt"},
+       "cthost: --vcd-out out.txt: the run is written as a VCD: its name must end in .vcd"},
+      {{"--plot", "no-such-directory\\x.svg"},
+       "cthost: no-such-directory\\x.svg: cannot create the plot: no such folder: no-such-directory"},
+      {{"--vcd-out", "no-such-directory\\x.vcd"},
+       "cthost: no-such-directory\\x.vcd: cannot create the VCD file: no such folder: no-such-directory"},
+      {{"--live", "--clock", "1kHz", "--plot", "x.svg"},
+       "cthost: --plot x.svg: a live run without until goes on until stopped, so it has no time axis to plot"},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -450,6 +488,31 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
   }
+}
+
+// The plot and the VCD out of a run: two runs give the same bytes, and the
+// VCD out played back as stimulus gives the run's frames again.
+TEST(Cthost, RecordsOfARun) {
+  const std::vector<std::string> run = {examples + "gate-time.txt", "--plot", "cthost-run.svg", "--vcd-out",
+                                        "cthost-run.vcd", "--csv", "cthost-run.csv", "-q"};
+  Result first = cthost(run);
+  ASSERT_EQ(first.status, 0u) << first.err;
+  std::string svg = readFile("cthost-run.svg"), vcd = readFile("cthost-run.vcd");
+  EXPECT_EQ(svg.find("<svg "), 0u);
+  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  EXPECT_NE(svg.find(">TIME (secs), seconds<"), std::string::npos);
+  EXPECT_EQ(vcd.find("$comment cthost run of scenario "), 0u);
+  Result second = cthost(run);
+  ASSERT_EQ(second.status, 0u) << second.err;
+  EXPECT_EQ(readFile("cthost-run.svg"), svg);
+  EXPECT_EQ(readFile("cthost-run.vcd"), vcd);
+
+  Result replay = cthost({"--vcd", "cthost-run.vcd", "--clk", "ctimer.CLK", "--ce", "ctimer.CE", "--rst",
+                          "ctimer.RST", "--mode", "secs", "--frame", "250ms", "--csv", "cthost-replay.csv", "-q"});
+  ASSERT_EQ(replay.status, 0u) << replay.err;
+  EXPECT_EQ(readFile("cthost-replay.csv"), readFile("cthost-run.csv"));
+  EXPECT_NE(readFile("cthost-run.csv").find("\n1.75,0,1500000,01.500000"), std::string::npos);
+  for (const char* file : {"cthost-run.svg", "cthost-run.vcd", "cthost-run.csv", "cthost-replay.csv"}) DeleteFileA(file);
 }
 
 // A VCD of several blocks is played from the file as the run goes: a 10 kHz
@@ -480,6 +543,9 @@ TEST(Cthost, HelpVersionAndFailedActions) {
   EXPECT_NE(help.out.find("Order of events at one time"), std::string::npos);
   EXPECT_NE(help.out.find("A bare number is seconds or hertz"), std::string::npos);
   EXPECT_NE(help.out.find("may override each of them once"), std::string::npos);
+  EXPECT_NE(help.out.find("--plot FILE.svg"), std::string::npos);
+  EXPECT_NE(help.out.find("--vcd-out FILE.vcd"), std::string::npos);
+  EXPECT_NE(help.out.find("not copied into it"), std::string::npos);
   // Both versions are the project's: cthost's own and the one in the version
   // resource of the DLL that a run would load, with its path.
   const std::string project = CTIMER_VERSION;
@@ -711,17 +777,10 @@ TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
   }
 }
 
-// Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
-// the cthost.exe whose command line holds marker; Wine makes it the
-// process's CTRL_C_EVENT. True when one was found and sent it (the shell that
-// sends it, a Unix process, says so in the file MARKER.sent: Wine gives no
-// exit status of a Unix process).
-bool interruptCthost(const std::string& marker) {
-  std::string sent = marker + ".sent";
-  DeleteFileA(sent.c_str());
-  std::string script = "for d in /proc/[0-9]*; do test ${d#/proc/} = $$ && continue; "
-                       "case $( (tr '\\0' ' ' < $d/cmdline) 2>/dev/null) in *cthost.exe*" +
-                       marker + "*) kill -INT ${d#/proc/} && found=1;; esac; done; echo ${found:-0} > " + sent;
+// Starts the Unix shell on script (no double quotes in it), in the current
+// directory; false when it could not be started. Wine gives no exit status
+// of a Unix process: the script says what it found in a file.
+bool startUnixShell(const std::string& script) {
   std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
   std::vector<char> line(command.begin(), command.end());
   line.push_back('\0');
@@ -732,6 +791,20 @@ bool interruptCthost(const std::string& marker) {
     return false;
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
+  return true;
+}
+
+// Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
+// the cthost.exe whose command line holds marker; Wine makes it the
+// process's CTRL_C_EVENT. True when one was found and sent it (the shell that
+// sends it says so in the file MARKER.sent).
+bool interruptCthost(const std::string& marker) {
+  std::string sent = marker + ".sent";
+  DeleteFileA(sent.c_str());
+  std::string script = "for d in /proc/[0-9]*; do test ${d#/proc/} = $$ && continue; "
+                       "case $( (tr '\\0' ' ' < $d/cmdline) 2>/dev/null) in *cthost.exe*" +
+                       marker + "*) kill -INT ${d#/proc/} && found=1;; esac; done; echo ${found:-0} > " + sent;
+  if (!startUnixShell(script)) return false;
   bool found = waitForText(sent.c_str(), "\n", 10000) && readFile(sent) == "1\n";
   DeleteFileA(sent.c_str());
   return found;
@@ -796,4 +869,203 @@ TEST(Cthost, PanelPicture) {
   EXPECT_EQ(missing.status, 1u) << missing.err;
   EXPECT_EQ(lines(missing.err), std::vector<std::string>{"cthost: --panel: cannot write the panel picture "
                                                          "no-such-directory\\p.png: no such folder: no-such-directory"});
+}
+
+// An expectation is checked after everything else at its time: the
+// call-back, the pin changes, a press and a frame of that time; it reads the
+// instrument as the frame does, and reading twice at one time gives the
+// same.
+TEST(Cthost, ExpectationsComeAfterEverythingAtTheirTime) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> rows;   // CSV rows that must be there
+  };
+  const Case cases[] = {
+      {"after the call-back that latches the window",
+       {"--mode", "frequency", "--clock", "1kHz", "--until", "1s", "--do", "expect at 1s reading 1000"},
+       {"1,2,1000,00001000"}},
+      {"after a reset at its time",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.5s rst pulse", "--do", "expect at 0.5s reading 0",
+        "--do", "expect at 0.4999s reading 500"},
+       {"0.5,3,0,00000000"}},
+      {"after a press at its time",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.5s press mode", "--do", "expect at 0.5s mode secs",
+        "--do", "expect at 0.5s display 00.000000", "--do", "expect at 0.5s reading 0"},
+       {"0.5,0,0,00.000000"}},
+      {"the same as the frame of its time, while the reading grows",
+       {"--mode", "secs", "--frame", "250ms", "--do", "expect at 0.75s reading 750000", "--do",
+        "expect at 0.75s display 00.750000", "--do", "expect at 1s reading 1000000"},
+       {"0.75,0,750000,00.750000", "1,0,1000000,01.000000"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--csv", "cthost-test.csv"});
+    int count = 0;
+    for (const std::string& a : arguments) count += a.compare(0, 7, "expect ") == 0;
+    Result r = cthost(arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_NE(r.out.find("\nexpectations: " + std::to_string(count) + " met, 0 failed\r\n"), std::string::npos)
+        << c.name << "\n" << r.out;
+    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+    for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
+  }
+}
+
+// Each failed expectation prints one line on stderr, as it is checked, and
+// the run ends with status 1; one that the run does not reach fails too.
+TEST(Cthost, FailedExpectationsGiveALineEachAndStatus1) {
+  writeFile("cthost-expect.txt", "mode count\nclock 1kHz\nuntil 2s\n"
+                                 "expect at 5s reading 1\n"              // after the end of the run
+                                 "expect at 1s reading 1000..1001\n"
+                                 "expect at 2s display 00002000\n"
+                                 "expect at 2s mode frequency\n");
+  Result r = cthost({"cthost-expect.txt", "--do", "expect at 1.5s reading 5", "-q"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  EXPECT_EQ(lines(r.err),
+            (std::vector<std::string>{
+                "--do 'expect at 1.5s reading 5': at 1.5s: expected reading 5, got 1501",
+                "cthost-expect.txt:6: at 2s: expected display 00002000, got 00002001",
+                "cthost-expect.txt:7: at 2s: expected mode 2 FREQUENCY, got 3 COUNT",
+                "cthost-expect.txt:4: at 5s: expected reading 1, never reached: the run ended at 2s"}));
+  EXPECT_NE(r.out.find("\nexpectations: 1 met, 4 failed\r\n"), std::string::npos) << r.out;
+
+  // The plot marks each where it was checked, one the run did not reach at
+  // its end, with what came of it; the three failed at 2s, the end, share
+  // its last column.
+  DeleteFileA("cthost-test.svg");
+  Result plotted = cthost({"cthost-expect.txt", "--plot", "cthost-test.svg", "-q"});
+  EXPECT_EQ(plotted.status, 1u) << plotted.err;
+  std::string svg = readFile("cthost-test.svg");
+  for (const char* note : {"expectations 1 met, 3 failed", "expected reading 1000..1001 (met)",
+                           "expected display 00002000, got 00002001 (failed), and 2 more here"})
+    EXPECT_NE(svg.find(note), std::string::npos) << note;
+
+  // Each met: status 0. An expectation makes the run long enough to reach
+  // it unless the run's length is given.
+  Result met = cthost({"--mode", "count", "--clock", "1kHz", "--do", "expect at 3s reading 3001", "-q"});
+  EXPECT_EQ(met.status, 0u) << met.err;
+  EXPECT_NE(met.out.find("simulated 3s"), std::string::npos) << met.out;
+  // A failed action and a failed expectation: both said, status 1.
+  Result both = cthost({"--dll", "nullmodel.dll", "--do", "at 0.5s press mode", "--do", "expect at 1s reading 1",
+                        "-q"});
+  EXPECT_EQ(both.status, 1u) << both.err;
+  EXPECT_EQ(lines(both.err),
+            (std::vector<std::string>{"--do 'expect at 1s reading 1': at 1s: expected reading 1, got 0",
+                                      "cthost: --do 'at 0.5s press mode': cannot press mode: the model made no "
+                                      "panel"}));
+  // Bad expectations are bad input.
+  Result bad = cthost({"--do", "expect at 1s reading 5..3"});
+  EXPECT_EQ(bad.status, 2u);
+  EXPECT_EQ(lines(bad.err), std::vector<std::string>{"cthost: --do 'expect at 1s reading 5..3':1:22: the range "
+                                                     "'5..3' holds no reading: its low end comes first"});
+}
+
+// Statistics of stimuli whose readings are known: a clock that goes from
+// 1 kHz to 2 kHz at 2 s; gate periods of known length; counts before resets.
+TEST(Cthost, StatisticsOfKnownStimuli) {
+  // Rising edges between whole milliseconds: at 0.5 ms, 1.5 ms, ..., then
+  // from 2 s at 2000.25 ms, 2000.75 ms, ...
+  std::string vcd = "$timescale 1us $end $var wire 1 ! clk $end $enddefinitions $end\n#0\n$dumpvars 0! $end\n";
+  for (int t = 500; t < 2000000; t += 1000) vcd += "#" + std::to_string(t) + "\n1!\n#" + std::to_string(t + 250) + "\n0!\n";
+  for (int t = 2000250; t < 4000000; t += 500) vcd += "#" + std::to_string(t) + "\n1!\n#" + std::to_string(t + 125) + "\n0!\n";
+  vcd += "#4000000\n0!\n";
+  writeFile("cthost-steps.vcd", vcd);
+  const std::vector<std::string> vcdClock = {"--vcd", "cthost-steps.vcd", "--clk", "clk", "-q"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> arguments = vcdClock;
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> statistics;   // the summary's lines after its first
+  };
+  const Case cases[] = {
+      {"1000, 1000, 2000, 2000: mean 1500, sample deviation 577.35", with({"--mode", "frequency"}),
+       {"FREQUENCY: 4 full windows, min 1000, max 2000, mean 1500, stddev 577.3502692 (Hz)"}},
+      {"a reset breaks its window", with({"--mode", "frequency", "--do", "at 2.5s rst pulse"}),
+       {"FREQUENCY: 3 full windows, min 1000, max 2000, mean 1333.333333, stddev 577.3502692 (Hz)"}},
+      {"the window after a change to FREQUENCY is partial",
+       with({"--mode", "count", "--do", "at 1.5s press mode", "--do", "at 1.5s press mode", "--do",
+             "at 1.5s press mode"}),
+       {"FREQUENCY: 2 full windows, min 2000, max 2000, mean 2000, stddev 0 (Hz)", "TIME: no gate period closed",
+        "COUNT: 1 reset, the count before it: 1500"}},
+      {"TIME (secs): two gate periods, CE's and the gatepol button's",
+       {"--mode", "secs", "--do", "initial ce low", "--do", "at 0.25s ce high", "--do", "at 1.75s ce low", "--do",
+        "at 2s ce high", "--do", "at 2.5s press gatepol", "--until", "3s", "-q"},
+       {"TIME: 2 gate periods, 2s in all"}},
+      {"TIME (hms): two periods of 1 ms, one after a reset",
+       {"--mode", "hms", "--do", "at 1s ce low", "--do", "at 1.5s rst pulse", "--do", "at 2s ce high", "--do",
+        "at 2.001s ce low", "--do", "at 2.5s ce high", "--do", "at 2.501s ce low", "--until", "3s", "-q"},
+       {"TIME: 3 gate periods, 1.002s in all"}},
+      {"COUNT: the count before each reset, RST's and the buttons'",
+       {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.5s press reset", "--do",
+        "at 0.7s press mode", "--until", "1s", "-q"},
+       {"TIME: no gate period closed", "COUNT: 3 resets, the count before each: 400, 100, 200"}},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    std::vector<std::string> summary = lines(r.out);
+    ASSERT_FALSE(summary.empty()) << c.name;
+    EXPECT_EQ(std::vector<std::string>(summary.begin() + 1, summary.end()), c.statistics) << c.name << "\n" << r.out;
+  }
+  DeleteFileA("cthost-steps.vcd");
+}
+
+// What Python's json module reads in the file: the lines that script (run
+// with the parsed file as data) prints, or "" when it did not run.
+std::string readByPython(const std::string& file, const std::string& script) {
+  writeFile("cthost-json.py", "import json\ndata = json.load(open('" + file + "', encoding='utf-8'))\n" + script);
+  DeleteFileA("cthost-json.out");
+  DeleteFileA("cthost-json.done");
+  if (!startUnixShell("python3 cthost-json.py > cthost-json.out 2>&1; echo done > cthost-json.done")) return "";
+  if (!waitForText("cthost-json.done", "done", 20000)) return "";
+  std::string out = readFile("cthost-json.out");
+  DeleteFileA("cthost-json.py");
+  return out;
+}
+
+// --json writes the summary for scripts, as a real JSON parser reads it: the
+// figures, each expectation with its line and result, the statistics and
+// the exit status.
+TEST(Cthost, JsonSummaryForScripts) {
+  DeleteFileA("cthost-test.json");
+  Result r = cthost({examples + "frequency.txt", "--do", "expect at 2s reading 5", "--json", "cthost-test.json",
+                     "-q"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  std::string out = readByPython("cthost-test.json",
+                                 "f = data['figures']\n"
+                                 "print(data['exitStatus'], f['frames'], f['simulatedSeconds'], f['callbacks'])\n"
+                                 "e = data['expectations']\n"
+                                 "print(e['met'], e['failed'])\n"
+                                 "for c in e['checks']:\n"
+                                 "  print(c['line'], c['timeSeconds'], c['expected'], c['result'], c['got'])\n"
+                                 "print(data['statistics'])\n"
+                                 "print(data['failures'])\n");
+  EXPECT_EQ(out, "1 6 3 3\n"
+                 "6 1\n"
+                 "11 0.5 reading 0 met 0\n"
+                 "12 1 reading 1000 met 1000\n"
+                 "13 1 display 00001000 met 00001000\n"
+                 "14 2 display 00001000. met 00001000.\n"
+                 "None 2 reading 5 failed 1000\n"
+                 "15 3 reading 999..1001 met 1000\n"
+                 "16 3 mode 2 FREQUENCY met 2 FREQUENCY\n"
+                 "{'frequency': {'windows': 3, 'min': 1000, 'max': 1000, 'mean': 1000, 'stddev': 0}}\n"
+                 "[]\n");
+  // A JSON that cannot be made is bad input, found before the run.
+  Result missing = cthost({"--json", "no-such-directory\\s.json"});
+  EXPECT_EQ(missing.status, 2u);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(lines(missing.err), std::vector<std::string>{"cthost: no-such-directory\\s.json: cannot create the "
+                                                         "JSON file: no such folder: no-such-directory"});
+  Result same = cthost({"--csv", "cthost-test.json", "--json", "CTHOST-TEST.JSON"});
+  EXPECT_EQ(same.status, 2u);
+  EXPECT_NE(same.err.find("--json CTHOST-TEST.JSON: the same file as --csv cthost-test.json writes"),
+            std::string::npos)
+      << same.err;
 }

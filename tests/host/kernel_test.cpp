@@ -58,10 +58,14 @@ class RecordingHost : public HostEvents {
 public:
   explicit RecordingHost(std::vector<std::string>* log) : log_(log) {}
   void hostEvent(int64_t time, EventKind kind, int tag) override {
-    static const char* const names[] = {"?", "?", "press", "frame", "picture"};
+    static const char* const names[] = {"?", "?", "press", "frame", "picture", "expect"};
     log_->push_back("t" + std::to_string(time) + " " + names[static_cast<int>(kind)] + " " +
                     std::to_string(tag));
   }
+  void calledBack(int64_t time) override {
+    if (logCallBacks) log_->push_back("t" + std::to_string(time) + " called back");
+  }
+  bool logCallBacks = false;
 
 private:
   std::vector<std::string>* log_;
@@ -147,16 +151,41 @@ TEST(KernelOrder, SameTimeEvents) {
 TEST(KernelOrder, HostEventsFollowPinsByKind) {
   Fixture f;
   f.changes = {{10, PIN_CLK, Level::HIGH}};
+  f.kernel.post(10, EventKind::EXPECTATION, 6);
   f.kernel.post(10, EventKind::PICTURE, 1);
   f.kernel.post(10, EventKind::FRAME, 2);
   f.kernel.post(10, EventKind::PRESS, 3);
   f.kernel.post(10, EventKind::FRAME, 4);
+  f.kernel.post(10, EventKind::EXPECTATION, 7);
   f.kernel.scheduleCallback(10, &f.model, 5);
+  f.host.logCallBacks = true;
+  f.play(10);
+  // The host hears of each call-back once its timerEvent has returned.
+  expectLog(f.model.log,
+            {"t10 timer 5", "t10 called back", "t10 eval CLK H+ CE H RST L", "t10 press 3", "t10 frame 2",
+             "t10 frame 4", "t10 picture 1", "t10 expect 6", "t10 expect 7"},
+            "call-backs, pins, presses, frames, pictures, expectations");
+}
+
+// The listener hears of the pin events that drive CE or RST, before and
+// after their evaluate, and of no other.
+TEST(KernelOrder, ListenerToEventsOfCeAndRst) {
+  struct Listener : EvaluateListener {
+    std::vector<std::string>* log;
+    void beforeEvaluate(int64_t time) override { log->push_back("t" + std::to_string(time) + " before"); }
+    void afterEvaluate(int64_t time) override { log->push_back("t" + std::to_string(time) + " after"); }
+  } listener;
+  Fixture f;
+  listener.log = &f.model.log;
+  f.kernel.setEvaluateListener(&listener);
+  f.changes = {{5, PIN_CLK, Level::HIGH}, {6, PIN_CE, Level::LOW}, {7, PIN_CLK, Level::LOW}, {7, PIN_RST, Level::HIGH},
+               {8, PIN_CE, Level::LOW}};   // CE driven to the level it has: no event
+  f.kernel.settle();
   f.play(10);
   expectLog(f.model.log,
-            {"t10 timer 5", "t10 eval CLK H+ CE H RST L", "t10 press 3", "t10 frame 2", "t10 frame 4",
-             "t10 picture 1"},
-            "call-backs, pins, presses, frames, pictures");
+            {"t0 eval CLK L CE H RST L", "t5 eval CLK H+ CE H RST L", "t6 before", "t6 eval CLK H CE L- RST L",
+             "t6 after", "t7 before", "t7 eval CLK L- CE L RST H+", "t7 after"},
+            "CE and RST events only");
 }
 
 TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {

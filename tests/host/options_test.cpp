@@ -40,7 +40,10 @@ std::string describe(const Options& o) {
   add("ce", o.signals[PIN_CE]);
   add("rst", o.signals[PIN_RST]);
   add("csv", o.csv);
+  add("json", o.json);
   add("panel", o.panel);
+  add("plot", o.plot);
+  add("vcd-out", o.vcdOut);
   if (o.windowSize != -1) items.push_back("window-size=" + std::to_string(o.windowSize));
   if (o.rows != Rows::FRAMES) items.push_back("rows=" + std::to_string(o.rows));
   for (const OptionStatement& s : o.statements)
@@ -66,7 +69,10 @@ const EffectCase effectCases[] = {
     {{"--ce=tb.en"}, "ce=tb.en"},
     {{"--rst", "rst"}, "rst=rst"},
     {{"--csv", "f.csv"}, "csv=f.csv"},
+    {{"--json", "s.json"}, "json=s.json"},
     {{"--panel=end.png"}, "panel=end.png"},
+    {{"--plot", "run.svg"}, "plot=run.svg"},
+    {{"--vcd-out=run.vcd"}, "vcd-out=run.vcd"},
     {{"--window-size", "auto"}, "window-size=0"},
     {{"--window-size", "x1"}, "window-size=1"},
     {{"--window-size=x2"}, "window-size=2"},

@@ -136,6 +136,67 @@ TEST(Scenario, TimedStatements) {
   EXPECT_EQ(s.driver[PIN_RST], "test.txt:2");
 }
 
+TEST(Scenario, Expectations) {
+  struct Case {
+    const char* text;
+    Expectation::Kind kind;
+    int64_t time;
+    int low, high;
+    const char* display;
+  };
+  const Expectation::Kind R = Expectation::Kind::READING, D = Expectation::Kind::DISPLAY,
+                          M = Expectation::Kind::MODE;
+  const Case cases[] = {
+      {"expect at 2s reading 1000", R, 2 * SEC, 1000, 1000, ""},
+      {"EXPECT AT 1.5s READING -7", R, 1500 * MS, -7, -7, ""},
+      {"expect at 0 reading 998..1002", R, 0, 998, 1002, ""},
+      {"expect at 1s reading -5..-5", R, SEC, -5, -5, ""},
+      {"expect at 1s reading -2147483648..2147483647", R, SEC, INT32_MIN, INT32_MAX, ""},
+      {"expect at 1s reading +3..+4   # a comment", R, SEC, 3, 4, ""},
+      {"expect at 2.5s display 01.500000", D, 2500 * MS, 0, 0, "01.500000"},
+      {"expect at 1s display 1.02.03.456", D, SEC, 0, 0, "1.02.03.456"},
+      {"expect at 2s display 00001000.", D, 2 * SEC, 0, 0, "00001000."},
+      {"expect at 1s mode frequency", M, SEC, Mode::FREQUENCY, Mode::FREQUENCY, ""},
+      {"expect at 1s mode 0", M, SEC, Mode::TIME_SECS, Mode::TIME_SECS, ""},
+      {"expect at 1s mode HMS", M, SEC, Mode::TIME_HMS, Mode::TIME_HMS, ""},
+  };
+  for (const Case& c : cases) {
+    InputError error;
+    bool ok;
+    Scenario s = read(c.text, error, ok);
+    ASSERT_TRUE(ok) << c.text << ": " << error.text();
+    ASSERT_EQ(s.expectations.size(), 1u) << c.text;
+    const Expectation& e = s.expectations[0];
+    EXPECT_EQ(e.kind, c.kind) << c.text;
+    EXPECT_EQ(e.time, c.time) << c.text;
+    if (c.kind != D) {
+      EXPECT_EQ(e.low, c.low) << c.text;
+      EXPECT_EQ(e.high, c.high) << c.text;
+    }
+    EXPECT_EQ(e.display, c.display) << c.text;
+    EXPECT_EQ(e.where, "test.txt:1") << c.text;
+    EXPECT_EQ(e.file, "test.txt") << c.text;
+    EXPECT_EQ(e.line, 1) << c.text;
+    EXPECT_TRUE(s.changes.empty() && s.actions.empty()) << c.text;   // an expectation drives nothing
+  }
+  // Expectations drive nothing, so they may come anywhere, before timed
+  // statements of earlier times too; they are kept in statement order.
+  InputError error;
+  bool ok;
+  Scenario s = read("at 2s ce low\nexpect at 3s reading 1\nexpect at 1s reading 2\nat 2.5s ce high\n", error, ok);
+  ASSERT_TRUE(ok) << error.text();
+  ASSERT_EQ(s.expectations.size(), 2u);
+  EXPECT_EQ(s.expectations[0].where, "test.txt:2");
+  EXPECT_EQ(s.expectations[1].time, SEC);
+  EXPECT_EQ(s.expectations[1].where, "test.txt:3");
+  // One of the command line is named by its option, with no line.
+  s.fromCommandLine = true;
+  ASSERT_TRUE(readStatement("expect at 1s mode count", "--do 'expect at 1s mode count'", 1, s, error))
+      << error.text();
+  EXPECT_EQ(s.expectations[2].where, "--do 'expect at 1s mode count'");
+  EXPECT_EQ(s.expectations[2].line, 0);
+}
+
 TEST(Scenario, VcdStatement) {
   Scenario s;
   InputError error;
@@ -235,6 +296,36 @@ TEST(Scenario, Faults) {
       {"vcd w.vcd clk a clk b", 1, 17, "a second signal for CLK"},
       {"at 1s ce low # \"quoted # is no comment\"\nat 2s ce \"low # x\"", 2, 10, "expected a level"},
       {"at 1s ce low\x01", 1, 13, "unexpected '\\x01'"},
+      // Expectations.
+      {"expect 1s reading 5", 1, 8, "expected at TIME after expect, not '1s'"},
+      {"expect", 1, 7, "expected at TIME after expect, not end of line"},
+      {"expect at reading 5", 1, 11, "expected a time, as 2.5s or 100ms, not 'reading'"},
+      {"expect at 1s", 1, 13, "expected what to expect (reading, display, mode), not end of line"},
+      {"expect at 1s count 5", 1, 14, "expected what to expect (reading, display, mode), not 'count'"},
+      {"expect at 1s reading", 1, 21, "expected a reading (N, or a range N..M)"},
+      {"expect at 1s reading ten", 1, 22,
+       "expected a reading N or a range N..M, each a 32-bit integer (-2147483648 to 2147483647), not 'ten'"},
+      {"expect at 1s reading 2147483648", 1, 22, "not '2147483648'"},   // would wrap
+      {"expect at 1s reading -2147483649..0", 1, 22, "not '-2147483649..0'"},
+      {"expect at 1s reading 5..", 1, 22, "not '5..'"},
+      {"expect at 1s reading ..5", 1, 22, "not '..5'"},
+      {"expect at 1s reading 1..2..3", 1, 22, "not '1..2..3'"},
+      {"expect at 1s reading 1...3", 1, 22, "not '1...3'"},
+      {"expect at 1s reading 0x10", 1, 22, "not '0x10'"},
+      {"expect at 1s reading 1.5", 1, 22, "not '1.5'"},
+      {"expect at 1s reading 1 .. 2", 1, 24, "unexpected '..'"},
+      {"expect at 1s reading 5..3", 1, 22, "the range '5..3' holds no reading: its low end comes first"},
+      {"expect at 1s display", 1, 21, "expected the eight digits of the display (as 01.500000)"},
+      {"expect at 1s display 1.5", 1, 22,
+       "a display is eight digits, each followed by a point when it is lit (as 01.500000), not '1.5'"},
+      {"expect at 1s display 001.5000000", 1, 22, "not '001.5000000'"},   // nine
+      {"expect at 1s display 01..500000", 1, 22, "not '01..500000'"},
+      {"expect at 1s display .01500000", 1, 22, "not '.01500000'"},
+      {"expect at 1s display 0150000x", 1, 22, "not '0150000x'"},
+      {"expect at 1s display \"01.500000\"", 1, 22, "not '\"01.500000\"'"},
+      {"expect at 1s display 01.500000 now", 1, 32, "unexpected 'now'"},
+      {"expect at 1s mode fast", 1, 19, "expected a number or a mode (secs, hms, frequency, count), not 'fast'"},
+      {"expect at 1s mode 4", 1, 19, "a mode is 0 to 3"},
       {"at 1s \x7f\x02 ce", 1, 7, "not '\\x7F\\x02'"},
   };
   for (const Case& c : cases) {

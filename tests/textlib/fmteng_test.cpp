@@ -62,6 +62,12 @@ const EngCase engCases[] = {
     {99.995, 3, 0, "100"},
     {9.9995, 3, 0, "10.0"},
     {9.998, 3, 0, "10.00"},
+    // The least magnitude the milli prefix takes, and the double below it,
+    // which reaches the micro prefix's threshold only.
+    {0.0009999999999999992, 3, 0, "1.00m"},
+    {0.000999999999999999, 3, 0, "1000u"},
+    {999.999999999999, 3, 1, "1k00"},
+    {999.9999999999989, 3, 1, "1000"},
     // Exact ties round to even, as C99 printf does (not away from zero).
     {1.125, 3, 0, "1.12"},
     {0.0625, 3, 0, "62.5m"},

@@ -6,9 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "guardedtext.h"
 #include "textscan.h"
 
 namespace {
+
+// s with a-z as A-Z, and with the case of every letter turned.
+std::string uppercopy(std::string s) {
+  for (char& ch : s) ch = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
+  return s;
+}
+std::string flippedcopy(std::string s) {
+  for (char& ch : s) ch = (ch >= 'a' && ch <= 'z') ? ch - 32 : (ch >= 'A' && ch <= 'Z') ? ch + 32 : ch;
+  return s;
+}
 
 TEST(FindNoCase, Occurrences) {
   struct Case {
@@ -39,18 +50,18 @@ TEST(FindNoCase, Occurrences) {
   }
 }
 
-// Agrees with a plain search on texts where the skip table matters: repeated
-// characters, the pattern's last character elsewhere in the pattern.
+// Agrees with a plain search on texts of repeated characters, where the rare
+// characters of the pattern occur often and most candidates fail late.
 TEST(FindNoCase, AgreesWithAPlainSearch) {
-  const char* texts[] = {"abababababac", "aaaaaaaaab", "mississippi", "ABCDABCABCDABCDABDE"};
-  const char* patterns[] = {"abac", "aab", "ISSIP", "abcdabd", "SSI", "a", "pi", "bcda"};
-  for (const char* text : texts) {
+  std::string abs;
+  for (int i = 0; i < 30; i++) abs += "aB";
+  const std::string texts[] = {"abababababac", "aaaaaaaaab",  "mississippi", "ABCDABCABCDABCDABDE",
+                               abs + "Ac",     std::string(45, 'A') + "b", abs + "aab"};
+  const char* patterns[] = {"abac", "aab", "ISSIP", "abcdabd", "SSI", "a", "pi", "bcda", "bA"};
+  for (const std::string& string : texts) {
+    const char* text = string.c_str();
     for (const char* pattern : patterns) {
-      std::string upper = text;
-      std::string upat = pattern;
-      for (char& ch : upper) ch = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
-      for (char& ch : upat) ch = (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
-      size_t expect = upper.find(upat);
+      size_t expect = uppercopy(text).find(uppercopy(pattern));
       const char* found = findnocase(text, pattern);
       if (expect == std::string::npos)
         EXPECT_EQ(found, nullptr) << text << " / " << pattern;
@@ -60,31 +71,46 @@ TEST(FindNoCase, AgreesWithAPlainSearch) {
   }
 }
 
-// Long texts are searched in their two halves side by side: the first
-// occurrence wins wherever the other lies, also one that straddles the middle.
+// Long texts are measured as the search goes, in pieces that double from 256
+// bytes, and sixteen starts are tested at a time. Each text ends where a
+// page that cannot be read begins, so that a read past its end faults. Patterns of several lengths, their rare letters first, last or inside,
+// placed at and across the ends of pieces and blocks and at the very end:
+// the first occurrence wins.
 TEST(FindNoCase, LongTexts) {
-  const size_t length = 1000, half = length / 2;
-  struct Case {
-    std::vector<size_t> at;  // where the pattern is placed
-    int expect;              // -1 for none
-  };
-  const Case cases[] = {
-      {{}, -1},
-      {{10}, 10},
-      {{half - 3}, static_cast<int>(half - 3)},  // straddles the middle
-      {{half}, static_cast<int>(half)},
-      {{half + 5, 20}, 20},                      // one in each half: the first
-      {{half - 1, half + 100}, static_cast<int>(half - 1)},
-      {{length - 6}, static_cast<int>(length - 6)},  // at the very end
-      {{0, length - 6}, 0},
-  };
-  for (const Case& c : cases) {
-    std::string text;
-    for (size_t i = 0; i < length; i++) text += "abcdefghijklmnopqrstuvwxy"[i * 7 % 25];
-    for (size_t at : c.at) text.replace(at, 6, "QuZzIe");
-    const char* found = findnocase(text.c_str(), "qUzZiE");
-    const int got = found ? static_cast<int>(found - text.c_str()) : -1;
-    EXPECT_EQ(got, c.expect) << "first placed at " << (c.at.empty() ? 0 : c.at[0]);
+  const char* const patterns[] = {"z", "Qx", "qUzZiE", "abcdefghijklmnopqrstuvwxyz", "zzzz",
+                                  "EDCBA the long pattern of forty letters X"};
+  // Every length from 100 to 131, so that the last whole block of starts
+  // ends at every place relative to the end of the text.
+  std::vector<size_t> lengths = {300, 1024, 5000};
+  for (size_t length = 100; length < 132; length++) lengths.push_back(length);
+  const size_t places[] = {0, 15, 16, 17, 250, 251, 256, 500, 507, 1000, 1018, 1020, 1024, 2045, 4090};
+  for (const char* pattern : patterns) {
+    const size_t n = strlen(pattern);
+    for (size_t length : lengths) {
+      // Letters that never make the pattern by themselves; placed copies
+      // in the other case.
+      std::string plain;
+      for (size_t i = 0; i < length; i++) plain += "bcdfghjklmnprstvw "[i * 7 % 18];
+      const std::string placed = flippedcopy(pattern);
+      std::vector<std::vector<size_t>> layouts = {{}, {length - n}};
+      for (size_t at : places)
+        if (at + n <= length) {
+          layouts.push_back({at});
+          layouts.push_back({at, length - n});
+          if (at + 2 * n + 3 <= length) layouts.push_back({at + n + 3, at});
+        }
+      for (const std::vector<size_t>& layout : layouts) {
+        std::string text = plain;
+        for (size_t at : layout) text.replace(at, n, placed);
+        const GuardedText guarded(text);
+        const size_t expect = uppercopy(text).find(uppercopy(pattern));
+        const char* found = findnocase(guarded.text(), pattern);
+        const long got = found ? found - guarded.text() : -1;
+        EXPECT_EQ(got, expect == std::string::npos ? -1 : static_cast<long>(expect))
+            << pattern << " in " << length << " bytes, first placed at "
+            << (layout.empty() ? -1 : static_cast<long>(layout[0]));
+      }
+    }
   }
 }
 

@@ -20,6 +20,9 @@ const WildCase wildCases[] = {
     {"*.txt", ".txt", 0, true, true},
     {"*.txt", "file.TXT", 0, false, true},
     {"*.txt", "a.txt.txt", 0, false, false},  // the run is taken at its first occurrence
+    {"*.txt", "a_name_longer_than_sixteen.TXT", 0, false, true},
+    {"*.txt", "a_name_longer_than.txt.sixteen.txt", 0, false, false},
+    {"*.tin", "candidates.tar.gz far from the start.TIN", 0, false, true},
     {"a?c", "abc", 0, true, true},
     {"a?c", "ac", 0, false, false},
     {"a?c", "abbc", 0, false, false},

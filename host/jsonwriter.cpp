@@ -1,0 +1,168 @@
+#include "jsonwriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[at] (of size bytes):
+// 2 to 4, or 0 when none starts there (no overlong form, no surrogate,
+// nothing above U+10FFFF).
+std::size_t utf8Sequence(const std::string& text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+  auto follows = [&](std::size_t i) { return (byte(i) & 0xC0u) == 0x80u; };
+  unsigned lead = byte(at);
+  if (lead >= 0xC2 && lead <= 0xDF) return follows(at + 1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    unsigned second = byte(at + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
+    if (lead == 0xED && second > 0x9F) return 0;   // a surrogate
+    return follows(at + 1) && follows(at + 2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    unsigned second = byte(at + 1);
+    if (lead == 0xF0 && second < 0x90) return 0;   // overlong
+    if (lead == 0xF4 && second > 0x8F) return 0;   // above U+10FFFF
+    return follows(at + 1) && follows(at + 2) && follows(at + 3) ? 4 : 0;
+  }
+  return 0;
+}
+
+void appendEscape(std::string& out, unsigned code) {
+  char escape[8];
+  std::snprintf(escape, sizeof escape, "\\u%04x", code);
+  out += escape;
+}
+
+}  // namespace
+
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      appendEscape(out, c);
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (std::size_t length = utf8Sequence(text, i)) {
+      out.append(text, i, length);
+      i += length;
+      continue;
+    } else {
+      // U+0080 to U+00FF in UTF-8.
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    ++i;
+  }
+  return out + "\"";
+}
+
+void JsonWriter::newLine() {
+  text_ += '\n';
+  text_.append(2 * levels_.size(), ' ');
+}
+
+void JsonWriter::beforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  Level& level = levels_.back();
+  if (!level.empty) text_ += level.oneLine ? ", " : ",";
+  if (!level.oneLine) newLine();
+  level.empty = false;
+}
+
+void JsonWriter::beginObject() {
+  beforeValue();
+  text_ += '{';
+  levels_.push_back(Level{false, false, true});
+}
+
+void JsonWriter::endObject() {
+  bool empty = levels_.back().empty;
+  levels_.pop_back();
+  if (!empty) newLine();
+  text_ += '}';
+  if (levels_.empty()) text_ += '\n';
+}
+
+void JsonWriter::beginArray(bool oneLine) {
+  beforeValue();
+  text_ += '[';
+  levels_.push_back(Level{true, oneLine, true});
+}
+
+void JsonWriter::endArray() {
+  Level level = levels_.back();
+  levels_.pop_back();
+  if (!level.empty && !level.oneLine) newLine();
+  text_ += ']';
+  if (levels_.empty()) text_ += '\n';
+}
+
+void JsonWriter::key(const char* name) {
+  beforeValue();
+  text_ += jsonString(name) + ": ";
+  afterKey_ = true;
+}
+
+void JsonWriter::string(const std::string& text) {
+  beforeValue();
+  text_ += jsonString(text);
+}
+
+void JsonWriter::number(int64_t value) {
+  beforeValue();
+  text_ += std::to_string(value);
+}
+
+void JsonWriter::number(uint64_t value) {
+  beforeValue();
+  text_ += std::to_string(value);
+}
+
+void JsonWriter::number(double value) {
+  if (!std::isfinite(value)) {
+    null();
+    return;
+  }
+  char text[40];
+  if (std::floor(value) == value && std::fabs(value) < 1e15) {
+    std::snprintf(text, sizeof text, "%.0f", value);
+    numberText(text);
+    return;
+  }
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(text, sizeof text, "%.*g", precision, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  numberText(text);
+}
+
+void JsonWriter::numberText(const char* text) {
+  beforeValue();
+  text_ += text;
+}
+
+void JsonWriter::boolean(bool value) {
+  beforeValue();
+  text_ += value ? "true" : "false";
+}
+
+void JsonWriter::null() {
+  beforeValue();
+  text_ += "null";
+}
