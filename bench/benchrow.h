@@ -28,15 +28,22 @@ inline std::string benchTimeText(double seconds) {
   return text;
 }
 
+// The fields after a row's or cell's names, each after a tab.
+inline void printBenchFields(std::FILE* out, const std::string& ours, const std::string& peer, double ratio,
+                             const std::string& goal) {
+  std::fprintf(out, "\t%s\t%s\t%.3f\t%s\n", ours.c_str(), peer.c_str(), ratio, goal.c_str());
+}
+
 inline void printBenchRow(const std::string& name, const std::string& ours, const std::string& peer,
-                          double ratio, const char* goal) {
-  std::printf("row\t%s\t%s\t%s\t%.3f\t%s\n", name.c_str(), ours.c_str(), peer.c_str(), ratio, goal);
+                          double ratio, const std::string& goal) {
+  std::printf("row\t%s", name.c_str());
+  printBenchFields(stdout, ours, peer, ratio, goal);
 }
 
 inline void printBenchCell(const std::string& group, const std::string& name, const std::string& ours,
-                           const std::string& peer, double ratio, const char* goal) {
-  std::printf("cell\t%s\t%s\t%s\t%s\t%.3f\t%s\n", group.c_str(), name.c_str(), ours.c_str(), peer.c_str(),
-              ratio, goal);
+                           const std::string& peer, double ratio, const std::string& goal) {
+  std::printf("cell\t%s\t%s", group.c_str(), name.c_str());
+  printBenchFields(stdout, ours, peer, ratio, goal);
 }
 
 #endif

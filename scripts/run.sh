@@ -15,24 +15,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
 
-had_display=0
-[ -f "$build/xvfb.pid" ] && kill -0 "$(cat "$build/xvfb.pid")" 2>/dev/null && had_display=1
-finish() {
-  if [ -d "$build/wine" ]; then
-    # Under the runs' lock, so that no run of another script is cut short.
-    (
-      exec 9>"$build/wine.lock"
-      flock 9
-      export WINEPREFIX="$build/wine"
-      wineserver -k 2>/dev/null || true
-      wineserver -w 2>/dev/null || true
-    )
-  fi
-  if [ "$had_display" = 0 ] && [ -f "$build/xvfb.pid" ]; then
-    kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
-    rm -f "$build/xvfb.pid" "$build/xvfb.display"
-  fi
-}
+had_display=$("$root/cmake/wine-stop.sh" "$build" --had-display)
+finish() { "$root/cmake/wine-stop.sh" "$build" "$had_display"; }
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
