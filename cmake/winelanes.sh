@@ -174,15 +174,35 @@ wine_lane_stop() {
   )
 }
 
-# wine_lanes_stop BUILD_DIR: wine_lane_stop for every lane of the build tree,
-# all at once.
-wine_lanes_stop() {
-  stopping=""
+# wine_lanes BUILD_DIR: prints the directories of the build tree's lanes, one
+# a line: every one, or only the lane named by CTIMER_WINE_LANE when that is
+# set.
+wine_lanes() {
   for l in "$1"/lanes/*/; do
+    l=${l%/}
     [ -d "$l" ] || continue
-    wine_lane_stop "${l%/}" &
-    stopping="$stopping $!"
+    [ -z "${CTIMER_WINE_LANE:-}" ] || [ "${l##*/}" = "$CTIMER_WINE_LANE" ] || continue
+    echo "$l"
   done
-  for pid in $stopping; do wait "$pid" || true; done
+}
+
+# wine_lanes_displayed BUILD_DIR: prints the names of those lanes (wine_lanes)
+# whose Xvfb is running, on one line, or "none".
+wine_lanes_displayed() {
+  shown=$(wine_lanes "$1" | while read -r l; do wine_lane_displayed "$l" && echo "${l##*/}"; done)
+  echo ${shown:-none}
+}
+
+# wine_lanes_stop BUILD_DIR [KEPT]: wine_lane_stop for each of those lanes
+# (wine_lanes), all at once, keeping the displays of the lanes that KEPT names
+# (as wine_lanes_displayed prints them).
+wine_lanes_stop() {
+  wine_lanes "$1" | {
+    while read -r l; do
+      case " ${2:-} " in *" ${l##*/} "*) keep=1 ;; *) keep=0 ;; esac
+      wine_lane_stop "$l" "$keep" &
+    done
+    wait
+  }
   return 0
 }

@@ -72,11 +72,12 @@ public:
   void writeIntProperty(const char* name, int value);
 
 private:
-  // Engine: the pin tests, a read-out of the running time, and the restart
-  // that the panel's buttons make.
+  // Engine: the pin tests, the close of a gate period, a read-out of the
+  // running time, and the restart that the panel's buttons make.
   bool resetEdgeSeen();
   bool gateShut();
   bool gateOpen();
+  void closeGate(int64_t time);
   int runningTime(double seconds, double unit);
   int64_t now();
   void manualReset();

@@ -16,11 +16,30 @@ namespace {
 const int FIND_PIN_FLAGS = 1;
 const int CALL_BACK_ID = 0;
 
-bool test(ISIMPIN* pin, int (ISIMPIN::*operation)()) { return pin && (pin->*operation)() != 0; }
+// The units of the TIME modes in picoseconds.
+const unsigned PS_PER_US = 1000000u;
+const unsigned PS_PER_MS = 1000000000u;
+
+// Branch hints that lay the common case out straight: pins given, the
+// settings at their defaults, no reset at this event.
+inline bool usually(bool condition) { return __builtin_expect(condition, 1); }
+inline bool rarely(bool condition) { return __builtin_expect(condition, 0); }
+
+// One of a pin's tests; the operation is a constant at every use, so that,
+// inline, this is the slot's own call.
+inline bool test(ISIMPIN* pin, int (ISIMPIN::*operation)()) {
+  return usually(pin != nullptr) && (pin->*operation)() != 0;
+}
+
+// Doubles hold every integer below 2^53 in magnitude exactly.
+const int64_t EXACT_IN_DOUBLE = 1LL << 53;
 
 // An integral double reduced modulo 2^32, as the 32-bit pattern it leaves;
-// values that are not finite give 0.
+// values that are not finite give 0. Within the int range the conversion
+// alone gives the pattern.
 unsigned wrap32(double integral) {
+  if (integral > -2147483648.0 && integral < 2147483648.0)
+    return static_cast<unsigned>(static_cast<int>(integral));
   if (!std::isfinite(integral)) return 0;
   double r = std::fmod(integral, 4294967296.0);
   if (r < 0) r += 4294967296.0;
@@ -28,12 +47,42 @@ unsigned wrap32(double integral) {
 }
 
 // Nearest integer, halves to even, whatever rounding mode the host has set.
+// Within the int range the floor and its parity come from the conversion,
+// which truncates toward zero in every rounding mode.
 double roundHalfEven(double x) {
+  if (x > -2147483648.0 && x < 2147483647.0) {
+    int whole = static_cast<int>(x);   // toward zero
+    int below = whole - (x < whole ? 1 : 0);
+    double rest = x - below;
+    if (rest > 0.5 || (rest == 0.5 && (below & 1))) return below + 1.0;
+    return below;
+  }
   double below = std::floor(x);
   double rest = x - below;
   if (rest > 0.5) return below + 1;
   if (rest < 0.5) return below;
   return std::fmod(below, 2.0) == 0 ? below : below + 1;
+}
+
+// Whole units of psPerUnit (1e6 or 1e9) picoseconds in elapsed, as the
+// quotient of elapsed converted to double by psPerUnit, truncated toward
+// zero and reduced modulo 2^32, leaves them. Below 2^53 in magnitude that is
+// the integer quotient: elapsed converts exactly, and the correctly rounded
+// quotient never reaches the next integer, which lies at least 1e-6 (1e-9)
+// away, more than half the spacing of doubles below 2^34 (2^24), where the
+// quotient lies. Beyond, the rounding of the conversion counts, and the
+// double computation itself runs. Out of line, so that the common case
+// below needs no stack frame.
+__attribute__((noinline)) unsigned wideWholeUnits(int64_t elapsed, unsigned psPerUnit) {
+  if (elapsed > -EXACT_IN_DOUBLE && elapsed < EXACT_IN_DOUBLE)
+    return static_cast<unsigned>(static_cast<uint64_t>(elapsed / static_cast<int64_t>(psPerUnit)));
+  return wrap32(std::trunc(static_cast<double>(elapsed) / psPerUnit));
+}
+
+// The same; a gate period below 2^32 ps (4.29 ms) takes one 32-bit division.
+inline unsigned wholeUnits(int64_t elapsed, unsigned psPerUnit) {
+  if (static_cast<uint64_t>(elapsed) <= 0xFFFFFFFFu) return static_cast<unsigned>(elapsed) / psPerUnit;
+  return wideWholeUnits(elapsed, psPerUnit);
 }
 
 int addWrapping(int a, unsigned b) { return static_cast<int>(static_cast<unsigned>(a) + b); }
@@ -50,20 +99,21 @@ int packHms(int ms) {
 
 }  // namespace
 
-bool CTIMER::resetEdgeSeen() {
-  if (resetEdge == ResetEdge::RISING) return test(rstPin, &ISIMPIN::isRisingEdge);
+// The pin tests, each made once at an event, inline in evaluate.
+inline bool CTIMER::resetEdgeSeen() {
+  if (usually(resetEdge == ResetEdge::RISING)) return test(rstPin, &ISIMPIN::isRisingEdge);
   if (resetEdge == ResetEdge::FALLING) return test(rstPin, &ISIMPIN::isFallingEdge);
   return false;
 }
 
-bool CTIMER::gateShut() {
-  if (gatePolarity == GatePolarity::POSITIVE) return test(cePin, &ISIMPIN::isLowLevel);
+inline bool CTIMER::gateShut() {
+  if (usually(gatePolarity == GatePolarity::POSITIVE)) return test(cePin, &ISIMPIN::isLowLevel);
   if (gatePolarity == GatePolarity::NEGATIVE) return test(cePin, &ISIMPIN::isHighLevel);
   return false;
 }
 
-bool CTIMER::gateOpen() {
-  if (gatePolarity == GatePolarity::POSITIVE) return !test(cePin, &ISIMPIN::isLowLevel);
+inline bool CTIMER::gateOpen() {
+  if (usually(gatePolarity == GatePolarity::POSITIVE)) return !test(cePin, &ISIMPIN::isLowLevel);
   if (gatePolarity == GatePolarity::NEGATIVE) return !test(cePin, &ISIMPIN::isHighLevel);
   return false;
 }
@@ -96,31 +146,42 @@ void CTIMER::timerEvent(int64_t time, int) {
   blink = blink ? 0 : 1;
 }
 
+// Adds the open period up to time, plus 1 ps, in whole units to the count.
+inline void CTIMER::closeGate(int64_t time) {
+  int64_t elapsed = static_cast<int64_t>(static_cast<uint64_t>(time) -
+                                         static_cast<uint64_t>(gateOpenedAt) + 1u);
+  unsigned units = mode == Mode::TIME_SECS ? wholeUnits(elapsed, PS_PER_US) : wholeUnits(elapsed, PS_PER_MS);
+  count = addWrapping(count, units);
+  shown = count;
+  gateClosedAt = time;
+}
+
 void CTIMER::evaluate(int64_t time, int) {
-  if (mode == Mode::TIME_SECS || mode == Mode::TIME_HMS) {
-    if (resetEdgeSeen()) {
+  switch (mode) {
+  case Mode::TIME_SECS:
+  case Mode::TIME_HMS:
+    if (rarely(resetEdgeSeen())) {
       // The gate is taken up at the next event.
       gateOpenedAt = time;
       count = 0;
       shown = 0;
-    } else if (gateClosedAt == GATE_NOT_CLOSED && gateShut()) {
-      int64_t elapsed = static_cast<int64_t>(static_cast<uint64_t>(time) -
-                                             static_cast<uint64_t>(gateOpenedAt) + 1u);
-      double units = static_cast<double>(elapsed) / (mode == Mode::TIME_SECS ? 1000000.0 : 1000000000.0);
-      count = addWrapping(count, wrap32(std::trunc(units)));
-      shown = count;
-      gateClosedAt = time;
-    } else if (gateClosedAt != GATE_NOT_CLOSED && gateOpen()) {
+    } else if (gateClosedAt == GATE_NOT_CLOSED) {
+      if (gateShut()) closeGate(time);
+    } else if (gateOpen()) {
       gateOpenedAt = time;
       gateClosedAt = GATE_NOT_CLOSED;
     }
-  } else if (mode == Mode::FREQUENCY || mode == Mode::COUNT) {
-    if (resetEdgeSeen()) {
+    break;
+  case Mode::FREQUENCY:
+  case Mode::COUNT:
+    if (rarely(resetEdgeSeen())) {
       count = 0;
       shown = 0;
-    } else if (gateOpen() && test(clkPin, &ISIMPIN::isRisingEdge)) {
+    } else if (test(clkPin, &ISIMPIN::isRisingEdge) && gateOpen()) {
+      // The clock first: at an event with no rising edge the gate is not asked.
       count = addWrapping(count, 1);
     }
+    break;
   }
 }
 

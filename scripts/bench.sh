@@ -1,10 +1,11 @@
 #!/bin/sh
-# Builds the benchmarks (preset bench, g++ optimised), runs them and prints
-# one table of the speed goals: row, ours, peer, ratio, goal, met or not.
+# Builds the benchmarks (preset bench, g++ optimised; preset win32 for those
+# run through the real DLL under Wine), runs them and prints one table of the
+# speed goals: row, ours, peer, ratio, goal, met or not.
 #   scripts/bench.sh [REPETITIONS]     (default 5)
 #
 # Every benchmark program prints its rows in one format (tab-separated, see
-# bench/textlib/pairtiming.h):
+# bench/benchrow.h):
 #   row   NAME  OURS  PEER  RATIO  GOAL        GOAL is "<= X" or ">= X"
 #   cell  GROUP NAME  OURS  PEER  RATIO  GOAL  one cell of a group row
 # A row whose RATIO is "-" was not measured and shows as "not run". The table
@@ -12,8 +13,9 @@
 # own report to build/bench/NAME.log.
 #
 # Each pair runs side by side in one program, both in every repetition, the
-# repetitions interleaved at random; the least time of each is taken.
-# Exits 1 when a measured row misses its goal.
+# repetitions interleaved at random (the programs under Wine make their own
+# rounds, by turns); the least time of each is taken. Exits 1 when a measured
+# row misses its goal or a benchmark program fails.
 set -eu
 cd "$(dirname "$0")/.."
 repetitions=${1:-5}
@@ -34,18 +36,29 @@ build/bench/bench/textlib_bench --benchmark_repetitions="$repetitions" \
   --benchmark_enable_random_interleaving=true >"$out/textlib_bench.log" 2>&1
 grep -E '^(row|cell)	' "$out/textlib_bench.log" >>"$rows"
 
-# The two rows measured through the real DLL under Wine (win32 preset): the
-# evaluate loop in each mode, a gate toggling at every event included, against
-# a bare loop that makes the same pin calls through the same interface; and
-# the host kernel driving the DLL against the same host with a do-nothing
-# model. Their programs print row lines in the same format and are run here;
-# until they exist the rows stand as not run.
-printf 'row\t%s\t-\t-\t-\t%s\n' \
-  "evaluate, each mode, gate toggling at every event (win32 DLL under Wine)" "<= 1.2" \
-  "host kernel with the DLL, 10 MHz clock, events/s (win32 under Wine)" ">= 0.85" >>"$rows"
+# The rows measured through the real DLL under Wine (preset win32, programs
+# in bench/host/): evaluate in each mode, a gate toggling at every event
+# included, against a bare evaluate making the same pin calls through the
+# same interface (evaluate_bench); the host kernel driving the DLL against
+# the same host with a do-nothing model (host_bench); a frame with no panel
+# shown (frame_bench). At the end the Wine server stops, and the display if
+# these runs started it.
+win32=build/win32
+had_display=$(cmake/wine-stop.sh "$win32" --had-display)
+trap 'cmake/wine-stop.sh "$win32" "$had_display"' EXIT
+cmake --preset win32 >/dev/null
+cmake --build --preset win32 --target evaluate_bench host_bench frame_bench >/dev/null
+failed=""
+for program in evaluate_bench host_bench frame_bench; do
+  if ! cmake/wine-run.sh "$win32" "$win32/bin/$program.exe" >"$out/$program.log" 2>&1; then
+    failed="$failed $program"
+  fi
+  grep -E '^(row|cell)	' "$out/$program.log" >>"$rows" || true
+done
 
 grep '^cell	' "$rows" | cut -f2- >"$out/cells.txt" || true
 
+status=0
 awk -F'\t' '
   $1 != "row" { next }
   {
@@ -58,4 +71,9 @@ awk -F'\t' '
   }
   BEGIN { print "| row | ours | peer | ratio | goal | met |"; print "|---|---|---|---|---|---|" }
   END { exit missed }
-' "$rows"
+' "$rows" || status=$?
+for program in $failed; do
+  echo "scripts/bench.sh: $program failed, see $out/$program.log" >&2
+  status=1
+done
+exit $status

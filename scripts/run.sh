@@ -17,16 +17,10 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
-. "$root/cmake/winelanes.sh"
 export CTIMER_WINE_LANE=run
-lane=$build/lanes/run
 
-had_display=0
-wine_lane_displayed "$lane" && had_display=1
-# Under the lane's lock, so that no run of another script is cut short.
-finish() {
-  [ ! -d "$lane" ] || wine_lane_stop "$lane" "$had_display"
-}
+had_display=$("$root/cmake/wine-stop.sh" "$build" --had-display)
+finish() { "$root/cmake/wine-stop.sh" "$build" "$had_display"; }
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM

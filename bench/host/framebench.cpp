@@ -12,9 +12,12 @@
 //     frame, counted and timed through its import table;
 //   - the same run with the panel's windows drawn, as when a picture of the
 //     panel is asked for (--panel), where every changed digit is repainted.
-// The last line is the row of the goal:
+// Then the row of the goal:
 //   row | headless frame, changing reading | ours X us | goal <= 5 us | met
-// ("not met" when it is not).
+// ("not met" when it is not), and last the same row in the format of
+// bench/benchrow.h, the goal being a time rather than a ratio: the time a
+// frame in microseconds stands as the ratio, with no peer.
+#include "benchrow.h"
 #include "importpatch.h"
 #include "report.h"
 #include "runplan.h"
@@ -138,5 +141,10 @@ int main() {
   bool met = headless <= GOAL_US;
   std::printf("row | headless frame, changing reading | ours %.2f us | goal <= %g us | %s\n", headless,
               GOAL_US, met ? "met" : "not met");
+  char ours[32], goal[16];
+  std::snprintf(ours, sizeof ours, "%.2f us", headless);
+  std::snprintf(goal, sizeof goal, "<= %g", GOAL_US);
+  printBenchRow("headless frame, changing reading, microseconds a frame (win32 under Wine)", ours, "-",
+                headless, goal);
   return 0;
 }

@@ -21,6 +21,8 @@
 #ifndef PAIRTIMING_H
 #define PAIRTIMING_H
 
+#include "benchrow.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,20 +80,6 @@ inline int addrow(const std::string& group, const std::string& name, const std::
   return 0;
 }
 
-// "12.3 ns", "4.56 us", "7.89 ms" or "1.23 s".
-inline std::string timetext(double seconds) {
-  const char* units[] = {"ns", "us", "ms", "s"};
-  double t = seconds * 1e9;
-  int u = 0;
-  while (t >= 1000 && u < 3) {
-    t /= 1000;
-    u++;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3g %s", t, units[u]);
-  return text;
-}
-
 namespace pairtimingdetail {
 
 struct Measured {
@@ -113,8 +101,7 @@ inline Measured measure(const ReportRow& row) {
 
 inline void printfields(std::FILE* out, const Measured& m) {
   if (m.known)
-    std::fprintf(out, "\t%s\t%s\t%.3f\t%s\n", timetext(m.ours).c_str(), timetext(m.peer).c_str(),
-                 m.ratio, m.row->goal.c_str());
+    printBenchFields(out, benchTimeText(m.ours), benchTimeText(m.peer), m.ratio, m.row->goal);
   else
     std::fprintf(out, "\t-\t-\t-\t%s\n", m.row->goal.c_str());
 }
