@@ -87,13 +87,42 @@ wine_lane_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
-# wine_lane_enter LANE, with the lane's lock held: exports its Wine environment
-# and DISPLAY (the caller's own DISPLAY when it has one, else the lane's Xvfb,
-# started when it is not running), and makes the prefix when it is not
-# complete. Exits with status 1 when the display or the prefix cannot be made.
+# wine_lane_cpu LANE: prints the processor that the lane's runs are bound to:
+# of the processors this process may run on, in order, lane K of
+# wine_lane_count N takes the one at (K - 1) * count / N, so that the lanes
+# are spread over them, and a named lane the last one.
+wine_lane_cpu() {
+  awk -v lane="${1##*/}" -v lanes="$(wine_lane_count 2>/dev/null || echo 1)" '
+    /^Cpus_allowed_list:/ {
+      n = split($2, ranges, ",")
+      for (i = 1; i <= n; i++) {
+        if (split(ranges[i], r, "-") == 1) r[2] = r[1]
+        for (c = r[1] + 0; c <= r[2] + 0; c++) cpu[count++] = c
+      }
+    }
+    END {
+      if (lane !~ /^[0-9]+$/) print cpu[count - 1]
+      else print cpu[int((lane - 1) % lanes * count / lanes) % count]
+    }' /proc/self/status
+}
+
+# wine_lane_enter LANE, with the lane's lock held: binds this shell and so
+# every process it starts from now on to the lane's processor
+# (wine_lane_cpu), exports the lane's Wine environment and DISPLAY (the
+# caller's own DISPLAY when it has one, else the lane's Xvfb, started when it
+# is not running), and makes the prefix when it is not complete. Exits with
+# status 1 when the display or the prefix cannot be made.
+#
+# The binding: a Windows program, its Wine server and the display answer one
+# another all the time, and on this kind of virtual machine each answer that
+# has to wake another processor costs far more than the work; on one
+# processor the panel's long tests run about four times as fast.
 wine_lane_enter() {
+  cpu=$(wine_lane_cpu "$1")
+  read -r self _ </proc/self/stat
+  taskset -pc "$cpu" "$self" >/dev/null 2>&1 || true
   wine_lane_env "$1"
-  [ -n "${DISPLAY:-}" ] || wine_lane_display "$1" || exit 1
+  [ -n "${DISPLAY:-}" ] || wine_lane_display "$1" "$cpu" || exit 1
   if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
     rm -rf "$WINEPREFIX"
     if ! wineboot -i >"$1/wineboot.log" 2>&1 9>&-; then
@@ -108,15 +137,17 @@ wine_lane_enter() {
   fi
 }
 
-# wine_lane_display LANE, with the lane's lock held and its Wine environment
-# exported: exports DISPLAY as the lane's Xvfb, which is started when it is
-# not running. The server picks a free display number itself (-displayfd), so
+# wine_lane_display LANE CPU, with the lane's lock held and its Wine
+# environment exported: exports DISPLAY as the lane's Xvfb, which is started
+# (on this shell's processors) when it is not running, else moved to CPU. The server picks a free display number itself (-displayfd), so
 # that lanes and build trees starting at once never share one; like every
 # process of the lane it carries the lane's WINEPREFIX. Status 1 when it does
 # not start within 10 s.
 wine_lane_display() {
   if [ -s "$1/display" ] && kill -0 "$(cat "$1/xvfb.pid" 2>/dev/null || echo 0)" 2>/dev/null &&
      [ -S "/tmp/.X11-unix/X$(cat "$1/display")" ]; then
+    # On the lane's processor, which may not be the one it was started on.
+    taskset -apc "$2" "$(cat "$1/xvfb.pid")" >/dev/null 2>&1 || true
     DISPLAY=:$(cat "$1/display")
     export DISPLAY
     return 0
