@@ -33,6 +33,38 @@ TEST(Attach, FindsThePinsAndStartsTheChain) {
   EXPECT_EQ(rig.clk.unusedSlot, -1);
 }
 
+// The host attaches the object again for every run: whatever the last run
+// left (a restarted, then stopped measurement, a count, a latched frequency,
+// the blinking point lit), the new run starts from nothing at time 0.
+TEST(Attach, AgainStartsAfresh) {
+  struct Case { int mode; int reading; const char* shown; };
+  const Case cases[] = {
+      {Mode::TIME_SECS, 500000, "00.500000"},
+      {Mode::TIME_HMS, 500, "0.00.00.500"},
+      {Mode::FREQUENCY, 0, "00000000."},
+      {Mode::COUNT, 0, "00000000"},
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.pulse(3 * MS, rig.rst);
+    rig.clock(5 * MS, 10 * MS, 250);
+    rig.set(2500 * MS, rig.ce, Level::LOW);
+
+    RecordingKernel circuit;
+    RecordingInstance instance{&rig.part.properties, &circuit};
+    circuit.setModel(rig.model);
+    rig.model->attachCircuit(&instance, &circuit);
+    TYPEDVALUE value{-1, -1};
+    rig.model->reportData(0.5, &value);
+    EXPECT_EQ(value.intValue, c.reading) << "mode " << c.mode;
+    rig.active->showData(0, &value);
+    char text[17];
+    EXPECT_STREQ(rig.part.readout.text(text), c.shown) << "mode " << c.mode;
+  }
+}
+
 // A pin the host does not give answers false to every test: no CLK counts
 // nothing, no CE leaves the gate open, no RST never resets.
 TEST(Attach, MissingPinsAreNeverTrue) {
@@ -72,6 +104,19 @@ TEST(Count, EdgesCountOnlyWhileTheGateIsOpen) {
     rig.clock(10 * US, 10 * US, 3);
     EXPECT_EQ(rig.read(0.001), c.count) << "GATEPOL " << c.gatePol << " CE " << static_cast<int>(c.ce);
   }
+}
+
+// COUNT goes on counting across the one-second call-backs, which latch and
+// clear only FREQUENCY's window.
+TEST(Count, KeepsItsCountAcrossTheSeconds) {
+  auto properties = modeProperties(Mode::COUNT);
+  Rig rig(&properties);
+  rig.attach();
+  rig.clock(MS, 250 * MS, 5);
+  EXPECT_EQ(rig.read(1.1), 5);
+  rig.clock(1251 * MS, 250 * MS, 7);
+  EXPECT_EQ(rig.read(3.1), 12);
+  EXPECT_EQ(rig.read(5.0), 12);
 }
 
 TEST(Count, ResetEdgeFollowsTheResetPolarity) {
@@ -192,7 +237,7 @@ TEST(Timing, GatePeriodsAddUp) {
   rig.set(2 * MS, rig.ce, Level::HIGH);
   rig.set(3 * MS, rig.ce, Level::LOW);          // second period: 1 ms
   EXPECT_EQ(rig.read(0.004), 2);
-  rig.pulse(5 * MS, rig.rst);                   // reset while stopped
+  rig.set(5 * MS, rig.rst, Level::HIGH);        // reset while stopped, no event after it
   EXPECT_EQ(rig.read(0.010), 0);
   rig.set(20 * MS, rig.ce, Level::HIGH);        // opens again: timing from 20 ms
   EXPECT_EQ(rig.read(0.025), 5);
