@@ -243,6 +243,23 @@ TEST(Timing, GatePeriodsAddUp) {
   EXPECT_EQ(rig.read(0.025), 5);
 }
 
+// Events that neither move the gate nor reset (CLK edges) leave the timing
+// as it is: running on from its opening, or stopped at its total.
+TEST(Timing, ClockEdgesLeaveTheTiming) {
+  struct Case { int mode; int running, stopped; };
+  const Case cases[] = {{Mode::TIME_SECS, 20000, 30000}, {Mode::TIME_HMS, 20, 30}};
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.clock(1 * MS, MS, 10);
+    EXPECT_EQ(rig.read(0.020), c.running) << "mode " << c.mode;
+    rig.set(30 * MS, rig.ce, Level::LOW);
+    rig.clock(40 * MS, MS, 10);
+    EXPECT_EQ(rig.read(0.100), c.stopped) << "mode " << c.mode;
+  }
+}
+
 // A reset edge at the same event as a gate change: the reset is applied and
 // the gate change is taken up at the next evaluate.
 TEST(Timing, ResetAtTheSameEventAsTheGateWins) {

@@ -16,16 +16,28 @@
 
 namespace {
 
-// What the DLL holds now: each handle from the time it is made until it is
-// released (a handle may be given out again once released).
+// Handles of one kind that the DLL holds now: each from the time it is made
+// until it is released (a handle may be given out again once released).
+template <class Handle>
+struct Held {
+  std::set<Handle> live;
+  int made = 0;
+  Handle take(Handle handle) {
+    if (handle) {
+      live.insert(handle);
+      ++made;
+    }
+    return handle;
+  }
+  void give(Handle handle) { live.erase(handle); }
+};
+
 struct Taken {
-  std::map<HGDIOBJ, std::string> bitmaps;   // by resource name
+  std::map<HGDIOBJ, std::string> bitmaps;   // held, by resource name
   std::vector<std::string> releasedBitmaps;
   int bitmapsLoaded = 0;
-  std::set<HMENU> menus;
-  int menusLoaded = 0;
-  std::set<HDC> contexts;
-  int contextsMade = 0;
+  Held<HMENU> menus;
+  Held<HDC> contexts;
 };
 Taken taken;
 
@@ -45,28 +57,14 @@ BOOL WINAPI deleteObject(HGDIOBJ object) {
   }
   return DeleteObject(object);
 }
-HMENU WINAPI loadMenu(HINSTANCE module, LPCSTR name) {
-  HMENU menu = LoadMenuA(module, name);
-  if (menu) {
-    taken.menus.insert(menu);
-    ++taken.menusLoaded;
-  }
-  return menu;
-}
+HMENU WINAPI loadMenu(HINSTANCE module, LPCSTR name) { return taken.menus.take(LoadMenuA(module, name)); }
 BOOL WINAPI destroyMenu(HMENU menu) {
-  taken.menus.erase(menu);
+  taken.menus.give(menu);
   return DestroyMenu(menu);
 }
-HDC WINAPI createCompatibleDC(HDC dc) {
-  HDC memory = CreateCompatibleDC(dc);
-  if (memory) {
-    taken.contexts.insert(memory);
-    ++taken.contextsMade;
-  }
-  return memory;
-}
+HDC WINAPI createCompatibleDC(HDC dc) { return taken.contexts.take(CreateCompatibleDC(dc)); }
 BOOL WINAPI deleteDC(HDC dc) {
-  taken.contexts.erase(dc);
+  taken.contexts.give(dc);
   return DeleteDC(dc);
 }
 
@@ -123,8 +121,8 @@ TEST(Release, EverythingThePanelTakesIsGivenBack) {
 
   EXPECT_EQ(taken.bitmapsLoaded, 2 * (1 + 2 * DIGITS + 12));   // two panels' worth
   for (const auto& bitmap : taken.bitmaps) ADD_FAILURE() << bitmap.second << " never released";
-  EXPECT_EQ(taken.menusLoaded, 1);
-  EXPECT_TRUE(taken.menus.empty());
-  EXPECT_GT(taken.contextsMade, 0);
-  EXPECT_TRUE(taken.contexts.empty());
+  EXPECT_EQ(taken.menus.made, 1);
+  EXPECT_TRUE(taken.menus.live.empty());
+  EXPECT_GT(taken.contexts.made, 0);
+  EXPECT_TRUE(taken.contexts.live.empty());
 }

@@ -175,11 +175,12 @@ class Scratch:
         if run(["cmake", "--build", self.build, "-j", str(self.jobs), "--target"] + TARGETS,
                self.source, log) != 0:
             sys.exit(f"building the scratch tree failed; see {log}")
-        # A mutant that crashes a test program ends it at once: Wine's
-        # debugger prints its backtrace without waiting on a crash dialog.
+        # A mutant that crashes a test program fails it at once, with the
+        # exception's status: no debugger starts (Wine's waits on a dialog,
+        # and without the dialog it may end the program with status 0).
         if run([os.path.join(self.source, "cmake", "wine-run.sh"), self.build, "reg", "add",
-                "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog", "/t", "REG_DWORD",
-                "/d", "0", "/f"], self.source, log) != 0:
+                "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug", "/v",
+                "Debugger", "/d", "", "/f"], self.source, log) != 0:
             sys.exit(f"setting up the scratch tree's Wine prefix failed; see {log}")
 
     def rebuild(self, log):
