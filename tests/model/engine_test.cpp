@@ -34,15 +34,17 @@ TEST(Attach, FindsThePinsAndStartsTheChain) {
 }
 
 // The host attaches the object again for every run: whatever the last run
-// left (a restarted, then stopped measurement, a count, a latched frequency,
-// the blinking point lit), the new run starts from nothing at time 0.
+// left (a restarted, then stopped measurement, a count, a latched reading,
+// the blinking point lit), the new run starts from nothing at time 0, also
+// when a new binding changes the mode before the first call-back.
 TEST(Attach, AgainStartsAfresh) {
-  struct Case { int mode; int reading; const char* shown; };
+  struct Case { int mode; int boundAs; int reading; const char* shown; };
   const Case cases[] = {
-      {Mode::TIME_SECS, 500000, "00.500000"},
-      {Mode::TIME_HMS, 500, "0.00.00.500"},
-      {Mode::FREQUENCY, 0, "00000000."},
-      {Mode::COUNT, 0, "00000000"},
+      {Mode::TIME_SECS, Mode::TIME_SECS, 500000, "00.500000"},
+      {Mode::TIME_HMS, Mode::TIME_HMS, 500, "0.00.00.500"},
+      {Mode::FREQUENCY, Mode::FREQUENCY, 0, "00000000."},
+      {Mode::COUNT, Mode::COUNT, 0, "00000000"},
+      {Mode::TIME_SECS, Mode::FREQUENCY, 0, "00000000."},
   };
   for (const Case& c : cases) {
     auto properties = modeProperties(c.mode);
@@ -56,12 +58,16 @@ TEST(Attach, AgainStartsAfresh) {
     RecordingInstance instance{&rig.part.properties, &circuit};
     circuit.setModel(rig.model);
     rig.model->attachCircuit(&instance, &circuit);
+    if (c.boundAs != c.mode) {
+      rig.part.properties.set(PROPERTY_MODE.name, std::to_string(c.boundAs));
+      rig.active->bindPart(&rig.part);
+    }
     TYPEDVALUE value{-1, -1};
     rig.model->reportData(0.5, &value);
-    EXPECT_EQ(value.intValue, c.reading) << "mode " << c.mode;
+    EXPECT_EQ(value.intValue, c.reading) << "mode " << c.mode << " bound as " << c.boundAs;
     rig.active->showData(0, &value);
     char text[17];
-    EXPECT_STREQ(rig.part.readout.text(text), c.shown) << "mode " << c.mode;
+    EXPECT_STREQ(rig.part.readout.text(text), c.shown) << "mode " << c.mode << " bound as " << c.boundAs;
   }
 }
 
