@@ -270,7 +270,7 @@ def minutes(seconds):
 
 
 def report(mutants, elapsed):
-    lines = ["| # | file | result | killed by | mistake |", "|---|---|---|---|---|"]
+    lines = ["| # | file | result | killed by, or why stale | mistake |", "|---|---|---|---|---|"]
     for m in mutants:
         note = m.why + (f" (equivalent: {m.same})" if m.same and m.result == "survived" else "")
         lines.append(f"| {m.number} | {m.file} | {m.result} | {m.detail} | {note} |")
@@ -291,7 +291,8 @@ def report(mutants, elapsed):
         lines.append(f"- {m.number} is marked equivalent but was killed by {m.detail}")
     for m in mutants:
         if m.result in ("stale", "unbuilt"):
-            lines.append(f"- {m.number} {m.file} is {m.result} {m.detail}: {m.why}")
+            detail = f" ({m.detail})" if m.detail else ""
+            lines.append(f"- {m.number} {m.file} is {m.result}{detail}: {m.why}")
     share = f"{100.0 * counts['killed'] / ran:.1f}% killed" if ran else "none ran"
     lines.append(f"{len(mutants)} mutants: {counts['killed']} killed, {counts['survived']} survived "
                  f"({explained} equivalent), {counts['stale']} stale, {counts['unbuilt']} unbuilt; "
