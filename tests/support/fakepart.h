@@ -37,6 +37,8 @@ public:
   explicit RecordingPopup(PopupLog* log) : log_(log) {}
   int setMessageHandler(IMSGHLR* handler) override;
   LRESULT defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The model's handler, as setMessageHandler was given it; null before.
+  IMSGHLR* model() const { return model_; }
 
 private:
   LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -66,6 +68,8 @@ public:
 
   // The window of the popup opened last; null when there is none.
   HWND window() const;
+  // The model's message handler on the popup opened last; null when none.
+  IMSGHLR* handler() const { return last_ ? last_->model() : nullptr; }
   // Destroys every popup's window, earliest first; the model's handler sees
   // their WM_DESTROY.
   void destroyPopups();
