@@ -49,8 +49,6 @@ public:
   // default) or refuses them.
   void allowDigitWindows(bool allow) { digitWindows_ = allow; }
   HWND window() const { return window_; }
-  // The handler the model installed; null before it did.
-  IMSGHLR* handler() const { return handler_; }
   // Whether the model is handling one of the window's messages now: a
   // message loop that runs meanwhile (the context menu's, a message box's)
   // runs inside the model's handleMessage.

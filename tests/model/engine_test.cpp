@@ -33,6 +33,44 @@ TEST(Attach, FindsThePinsAndStartsTheChain) {
   EXPECT_EQ(rig.clk.unusedSlot, -1);
 }
 
+// The host attaches the object again for every run: whatever the last run
+// left (a restarted, then stopped measurement, a count, a latched reading,
+// the blinking point lit), the new run starts from nothing at time 0, also
+// when a new binding changes the mode before the first call-back.
+TEST(Attach, AgainStartsAfresh) {
+  struct Case { int mode; int boundAs; int reading; const char* shown; };
+  const Case cases[] = {
+      {Mode::TIME_SECS, Mode::TIME_SECS, 500000, "00.500000"},
+      {Mode::TIME_HMS, Mode::TIME_HMS, 500, "0.00.00.500"},
+      {Mode::FREQUENCY, Mode::FREQUENCY, 0, "00000000."},
+      {Mode::COUNT, Mode::COUNT, 0, "00000000"},
+      {Mode::TIME_SECS, Mode::FREQUENCY, 0, "00000000."},
+  };
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.pulse(3 * MS, rig.rst);
+    rig.clock(5 * MS, 10 * MS, 250);
+    rig.set(2500 * MS, rig.ce, Level::LOW);
+
+    RecordingKernel circuit;
+    RecordingInstance instance{&rig.part.properties, &circuit};
+    circuit.setModel(rig.model);
+    rig.model->attachCircuit(&instance, &circuit);
+    if (c.boundAs != c.mode) {
+      rig.part.properties.set(PROPERTY_MODE.name, std::to_string(c.boundAs));
+      rig.active->bindPart(&rig.part);
+    }
+    TYPEDVALUE value{-1, -1};
+    rig.model->reportData(0.5, &value);
+    EXPECT_EQ(value.intValue, c.reading) << "mode " << c.mode << " bound as " << c.boundAs;
+    rig.active->showData(0, &value);
+    char text[17];
+    EXPECT_STREQ(rig.part.readout.text(text), c.shown) << "mode " << c.mode << " bound as " << c.boundAs;
+  }
+}
+
 // A pin the host does not give answers false to every test: no CLK counts
 // nothing, no CE leaves the gate open, no RST never resets.
 TEST(Attach, MissingPinsAreNeverTrue) {
@@ -72,6 +110,19 @@ TEST(Count, EdgesCountOnlyWhileTheGateIsOpen) {
     rig.clock(10 * US, 10 * US, 3);
     EXPECT_EQ(rig.read(0.001), c.count) << "GATEPOL " << c.gatePol << " CE " << static_cast<int>(c.ce);
   }
+}
+
+// COUNT goes on counting across the one-second call-backs, which latch and
+// clear only FREQUENCY's window.
+TEST(Count, KeepsItsCountAcrossTheSeconds) {
+  auto properties = modeProperties(Mode::COUNT);
+  Rig rig(&properties);
+  rig.attach();
+  rig.clock(MS, 250 * MS, 5);
+  EXPECT_EQ(rig.read(1.1), 5);
+  rig.clock(1251 * MS, 250 * MS, 7);
+  EXPECT_EQ(rig.read(3.1), 12);
+  EXPECT_EQ(rig.read(5.0), 12);
 }
 
 TEST(Count, ResetEdgeFollowsTheResetPolarity) {
@@ -192,10 +243,27 @@ TEST(Timing, GatePeriodsAddUp) {
   rig.set(2 * MS, rig.ce, Level::HIGH);
   rig.set(3 * MS, rig.ce, Level::LOW);          // second period: 1 ms
   EXPECT_EQ(rig.read(0.004), 2);
-  rig.pulse(5 * MS, rig.rst);                   // reset while stopped
+  rig.set(5 * MS, rig.rst, Level::HIGH);        // reset while stopped, no event after it
   EXPECT_EQ(rig.read(0.010), 0);
   rig.set(20 * MS, rig.ce, Level::HIGH);        // opens again: timing from 20 ms
   EXPECT_EQ(rig.read(0.025), 5);
+}
+
+// Events that neither move the gate nor reset (CLK edges) leave the timing
+// as it is: running on from its opening, or stopped at its total.
+TEST(Timing, ClockEdgesLeaveTheTiming) {
+  struct Case { int mode; int running, stopped; };
+  const Case cases[] = {{Mode::TIME_SECS, 20000, 30000}, {Mode::TIME_HMS, 20, 30}};
+  for (const Case& c : cases) {
+    auto properties = modeProperties(c.mode);
+    Rig rig(&properties);
+    rig.attach();
+    rig.clock(1 * MS, MS, 10);
+    EXPECT_EQ(rig.read(0.020), c.running) << "mode " << c.mode;
+    rig.set(30 * MS, rig.ce, Level::LOW);
+    rig.clock(40 * MS, MS, 10);
+    EXPECT_EQ(rig.read(0.100), c.stopped) << "mode " << c.mode;
+  }
 }
 
 // A reset edge at the same event as a gate change: the reset is applied and

@@ -119,9 +119,9 @@ TEST(StackAlignment, ComponentAndPanel) {
     // The message handler's slot 0: the mode button's command moves
     // TIME (secs) on to TIME (hms) and restarts the reading at now (0), so
     // 0.5 s reads 500 ms.
-    IMSGHLR* handler = rig.part.popup.handler();
+    IMSGHLR* handler = rig.part.handler();
     ASSERT_NE(handler, nullptr);
-    HWND panel = rig.part.popup.window();
+    HWND panel = rig.part.window();
     call(handler, 0, Args() << panel << static_cast<UINT>(WM_COMMAND)
                             << static_cast<WPARAM>(ControlId::MODE_BUTTON) << static_cast<LPARAM>(0),
          shift);

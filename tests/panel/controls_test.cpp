@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace {
 
 class Buttons : public testing::Test {
@@ -22,7 +26,8 @@ protected:
     log.clear();
   }
   Msg at(UINT message) const { return {button, message, 0}; }
-  Msg command() const { return {rig.panel(), WM_COMMAND, RESET_BUTTON}; }
+  // From the button's own window.
+  Msg command() const { return {rig.panel(), WM_COMMAND, RESET_BUTTON, reinterpret_cast<LPARAM>(button)}; }
 };
 
 }  // namespace
@@ -101,30 +106,85 @@ TEST_F(Buttons, CaptureRules) {
   EXPECT_FALSE(rig.buttonPressed(RESET_BUTTON));
 }
 
-// The setters repaint once per change and never for an unchanged value.
+// The setters repaint once per change and never for an unchanged value: of
+// the LEDs and digits that an action sets, only those that change repaint,
+// in the order they are set.
 TEST(Repaints, OnlyOnAChange) {
   PanelRig rig;
   rig.attach();
   MessageLog log{WM_PAINT};
   for (int id : ALL_LEDS) log.watch(rig.control(id));
   for (int i = 0; i < DIGITS; ++i) log.watch(rig.control(FIRST_DIGIT + i));
+  auto paint = [&](int id) { return Msg{rig.control(id), WM_PAINT}; };
+  auto show = [&](int reading) {
+    TYPEDVALUE value{TYPE_INTEGER, reading};
+    rig.active->showData(0, &value);
+  };
 
-  rig.click(RESET_EDGE_BUTTON);   // LED 4 goes dark, LED 5 lights
-  EXPECT_EQ(log.count(rig.control(LED_RISING), WM_PAINT), 1);
-  EXPECT_EQ(log.count(rig.control(LED_FALLING), WM_PAINT), 1);
-  EXPECT_EQ(log.recorded.size(), 2u);
+  struct Step { const char* what; std::function<void()> act; std::vector<Msg> paints; };
+  const Step steps[] = {
+      {"reset polarity", [&] { rig.click(RESET_EDGE_BUTTON); }, {paint(LED_RISING), paint(LED_FALLING)}},
+      {"reading 120", [&] { show(120); }, {paint(FIRST_DIGIT + 1), paint(FIRST_DIGIT + 2)}},
+      {"reading 120 again", [&] { show(120); }, {}},
+      {"manual reset", [&] { rig.click(RESET_BUTTON); }, {paint(FIRST_DIGIT + 1), paint(FIRST_DIGIT + 2)}},
+      // COUNT -> TIME (secs): two of the four mode LEDs and one point of eight
+      // change; the cleared reading is already 0.
+      {"mode to TIME (secs)", [&] { rig.click(MODE_BUTTON); },
+       {paint(LED_TIME_SECS), paint(LED_COUNT), paint(FIRST_DIGIT + 6)}},
+      // Points 6 -> 3, 5 and 7.
+      {"mode to TIME (hms)", [&] { rig.click(MODE_BUTTON); },
+       {paint(LED_TIME_SECS), paint(LED_TIME_HMS), paint(FIRST_DIGIT + 3), paint(FIRST_DIGIT + 5),
+        paint(FIRST_DIGIT + 6), paint(FIRST_DIGIT + 7)}},
+  };
+  for (const Step& step : steps) {
+    log.clear();
+    step.act();
+    EXPECT_EQ(log.differences(step.paints), "") << step.what;
+  }
+}
 
-  log.clear();
-  TYPEDVALUE reading{TYPE_INTEGER, 120};
-  rig.active->showData(0, &reading);   // two figures change
-  EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 1), WM_PAINT), 1);
-  EXPECT_EQ(log.count(rig.control(FIRST_DIGIT + 2), WM_PAINT), 1);
-  EXPECT_EQ(log.recorded.size(), 2u);
+// No control erases: each answers WM_ERASEBKGND with 1 and paints whole cells.
+TEST(Controls, AnswerEraseWithOne) {
+  PanelRig rig;
+  HDC dc = GetDC(rig.panel());
+  for (int id : {RESET_EDGE_BUTTON, MODE_BUTTON, LED_RISING, LED_COUNT, FIRST_DIGIT, FIRST_DIGIT + 7})
+    EXPECT_EQ(SendMessageA(rig.control(id), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1) << id;
+  ReleaseDC(rig.panel(), dc);
+}
 
-  log.clear();
-  rig.active->showData(0, &reading);   // unchanged: no control repaints
-  rig.click(RESET_BUTTON);             // clears the digits: two repaint
-  EXPECT_EQ(log.recorded.size(), 2u);
+namespace {
+
+// The procedure each control window has when its WM_DESTROY arrives.
+std::map<HWND, LONG_PTR> procedureAtDestroy;
+
+LRESULT CALLBACK noteProcedureAtDestroy(int code, WPARAM wParam, LPARAM lParam) {
+  auto* message = reinterpret_cast<CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == WM_DESTROY)
+    procedureAtDestroy[message->hwnd] = GetWindowLongPtrA(message->hwnd, GWLP_WNDPROC);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+// A control puts the class's procedure back before it destroys its window,
+// so the messages of DestroyWindow never reach the object being deleted.
+TEST(Controls, ProcedureRestoredBeforeTheWindowGoes) {
+  PanelRig rig;
+  std::map<HWND, LONG_PTR> attached;
+  for (HWND child = GetWindow(rig.panel(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    attached[child] = GetWindowLongPtrA(child, GWLP_WNDPROC);
+  ASSERT_EQ(attached.size(), 20u);
+  LONG_PTR classProcedure = GetClassLongPtrA(attached.begin()->first, GCLP_WNDPROC);
+  procedureAtDestroy.clear();
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, noteProcedureAtDestroy, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  rig.part.destroyPopups();
+  UnhookWindowsHookEx(hook);
+  for (const auto& control : attached) {
+    ASSERT_EQ(procedureAtDestroy.count(control.first), 1u) << control.first;
+    EXPECT_NE(procedureAtDestroy[control.first], control.second);
+    EXPECT_EQ(procedureAtDestroy[control.first], classProcedure);
+  }
 }
 
 // Each cell is copied whole; a digit's point is ORed onto its figure.

@@ -50,6 +50,7 @@ TEST(Display, DrawPartDrawsTheBodyThenTheDigits) {
   rig.active->drawPart(5);
   ASSERT_EQ(rig.part.bodies.size(), 1u);
   EXPECT_EQ(rig.part.bodies[0], 5);
+  EXPECT_EQ(rig.part.glyphsAtBody[0], 0u);   // the body first, under the digits
   EXPECT_EQ(rig.part.glyphs.size(), 16u);
   EXPECT_EQ(rig.glyphText(), "00000000");
 }

@@ -4,42 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace {
-
-#ifndef MN_GETHMENU
-#define MN_GETHMENU 0x01E1
-#endif
-
-struct OpenMenu {
-  bool seen = false;
-  std::string items;    // the open menu's entries
-  std::string checks;   // the check marks of the "Window size" entries
-  RECT place{};
-};
-OpenMenu openMenu;
-
-std::string itemText(HMENU menu, int position) {
-  char text[64] = {};
-  GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
-  return text;
-}
-
-// Runs inside the menu's modal loop: reads the menu that is open, then ends it.
-void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND window = FindWindowA("#32768", nullptr);
-  if (!window || !IsWindowVisible(window)) return;
-  KillTimer(nullptr, timer);
-  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0));
-  openMenu.seen = true;
-  GetWindowRect(window, &openMenu.place);
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) openMenu.items += itemText(menu, i) + ";";
-  HMENU sizes = GetSubMenu(menu, 0);
-  for (UINT id : {40062u, 40063u, 40064u})
-    openMenu.checks += (GetMenuState(sizes, id, MF_BYCOMMAND) & MF_CHECKED) ? "X" : "-";
-  EndMenu();
-}
 
 // Runs inside the message box's modal loop: answers it with OK.
 void CALLBACK closeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -49,30 +14,59 @@ void CALLBACK closeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
   SendMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
-}  // namespace
-
-TEST(ContextMenu, OpensWithTheCurrentChoiceChecked) {
-  struct Case { WPARAM choose; const char* checks; };
-  const Case cases[] = {{0, "X--"}, {40063, "-X-"}};   // none chosen yet: Auto (no stored value)
+// A fresh load of the library with this stored choice (none when -1).
+void loadWithStored(long stored) {
   RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
+  if (stored >= 0) {
+    HKEY key;
+    DWORD value = static_cast<DWORD>(stored);
+    RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+  }
   modelDll().unload();
   ASSERT_TRUE(modelDll().load());
-  PanelRig rig;
+}
+
+}  // namespace
+
+// The mark follows the choice read at the load, then the one chosen since.
+TEST(ContextMenu, OpensWithTheCurrentChoiceChecked) {
+  struct Case { long stored; WPARAM choose; const char* checks; };
+  const Case cases[] = {
+      {-1, 0, "X--"},       // nothing stored: Auto
+      {5, 0, "X--"},        // a number that is no choice: Auto
+      {1, 0, "-X-"},
+      {2, 0, "--X"},
+      {-1, 40064, "--X"},   // "x2" chosen
+      {2, 40063, "-X-"},    // "x1" chosen
+  };
   for (const Case& c : cases) {
+    loadWithStored(c.stored);
+    PanelRig rig;
     if (c.choose) {
       // Dismiss the message box that a changed choice shows.
       SetTimer(nullptr, 0, 20, closeMessageBox);
       SendMessageA(rig.panel(), WM_COMMAND, c.choose, 0);
     }
-    openMenu = OpenMenu();
-    SetTimer(nullptr, 0, 20, readOpenMenu);
-    EXPECT_EQ(SendMessageA(rig.panel(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(rig.panel()),
-                           MAKELPARAM(100, 60)), 1);
-    ASSERT_TRUE(openMenu.seen) << c.checks;
-    EXPECT_EQ(openMenu.items, "Window size;");
-    EXPECT_EQ(openMenu.checks, c.checks);
-    EXPECT_EQ(openMenu.place.left, 100);
-    EXPECT_EQ(openMenu.place.top, 60);
+    OpenMenu menu = rig.contextMenu(100, 60);
+    ASSERT_TRUE(menu.seen) << c.stored << " " << c.choose;
+    EXPECT_EQ(menu.result, 1);
+    EXPECT_EQ(menu.items, "Window size;");
+    EXPECT_EQ(menu.checks, c.checks) << c.stored << " " << c.choose;
+    EXPECT_EQ(menu.place.left, 100);
+    EXPECT_EQ(menu.place.top, 60);
   }
-  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
+  loadWithStored(-1);   // the later tests find a fresh load with nothing stored
+}
+
+// Both coordinates are sign-extended: a position left of and above the
+// screen stays there (the system moves the menu onto the screen's nearest
+// edges), not far to the right and below.
+TEST(ContextMenu, NegativePositions) {
+  PanelRig rig;
+  OpenMenu menu = rig.contextMenu(-40, -30);
+  ASSERT_TRUE(menu.seen);
+  EXPECT_EQ(menu.place.left, 0);
+  EXPECT_EQ(menu.place.top, 0);
 }

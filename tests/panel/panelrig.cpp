@@ -17,7 +17,46 @@ std::vector<uint32_t> bitmapPixels(HBITMAP bitmap, int width, int height) {
   return rgb;
 }
 
+#ifndef MN_GETHMENU
+#define MN_GETHMENU 0x01E1
+#endif
+
+OpenMenu* openMenu = nullptr;   // what contextMenu is reading
+
+std::string itemText(HMENU menu, int position) {
+  char text[64] = {};
+  GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+// Runs inside the menu's modal loop: reads the menu that is open, then ends it.
+void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND window = FindWindowA("#32768", nullptr);
+  if (!window || !IsWindowVisible(window)) return;
+  KillTimer(nullptr, timer);
+  HMENU menu = reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0));
+  openMenu->seen = true;
+  GetWindowRect(window, &openMenu->place);
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) openMenu->items += itemText(menu, i) + ";";
+  HMENU sizes = GetSubMenu(menu, 0);
+  for (UINT id : {40062u, 40063u, 40064u})
+    openMenu->checks += (GetMenuState(sizes, id, MF_BYCOMMAND) & MF_CHECKED) ? "X" : "-";
+  EndMenu();
+}
+
 }  // namespace
+
+OpenMenu PanelRig::contextMenu(int x, int y) {
+  OpenMenu seen;
+  openMenu = &seen;
+  UINT_PTR timer = SetTimer(nullptr, 0, 20, readOpenMenu);
+  seen.result = SendMessageA(panel(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(panel()),
+                             MAKELPARAM(static_cast<WORD>(static_cast<short>(x)),
+                                        static_cast<WORD>(static_cast<short>(y))));
+  if (!seen.seen) KillTimer(nullptr, timer);
+  openMenu = nullptr;
+  return seen;
+}
 
 Pixels::Pixels(const char* resourceName) {
   HBITMAP bitmap = LoadBitmapA(modelDll().module(), resourceName);

@@ -31,6 +31,15 @@ struct Pixels {
   uint32_t at(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
 };
 
+// What the panel's context menu showed while it was open.
+struct OpenMenu {
+  bool seen = false;    // the menu opened
+  LRESULT result = 0;   // WM_CONTEXTMENU's
+  std::string items;    // the open menu's entries, each followed by ';'
+  std::string checks;   // the marks of "Auto", "x1" and "x2": 'X' checked, '-' not
+  RECT place{};         // the menu's window, in screen coordinates
+};
+
 class PanelRig : public Rig {
 public:
   explicit PanelRig(const std::map<std::string, std::string>& properties = {});
@@ -45,6 +54,9 @@ public:
   void move(int id, int x, int y);
   void release(int id, int x = 5, int y = 5);
   void click(int id) { press(id); release(id); }
+  // Sends the panel WM_CONTEXTMENU for the screen position (x, y), reads the
+  // menu while it is open, then closes it.
+  OpenMenu contextMenu(int x, int y);
 
   // The cell of bitmapName (cut into cells) that the control shows on the
   // screen, or -1 when none matches exactly.

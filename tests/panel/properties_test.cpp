@@ -132,6 +132,40 @@ TEST(Properties, ButtonActions) {
     EXPECT_EQ(rig.read(0.5), 200000);
   }
   {
+    // Manual reset while the gate is shut: the reading goes to 0 and timing
+    // stays stopped; when the gate opens it runs again, from 0.
+    PanelRig rig(modeProperties(Mode::TIME_SECS));
+    rig.attach();
+    rig.set(1 * MS, rig.ce, Level::LOW);
+    rig.until(2 * MS);
+    rig.click(RESET_BUTTON);
+    EXPECT_EQ(rig.read(0.1), 0);
+    rig.set(200 * MS, rig.ce, Level::HIGH);
+    EXPECT_EQ(rig.read(0.25), 50000);
+  }
+  {
+    // Into a TIME mode with the gate shut: the engine takes the new mode at
+    // once and stops the timing, so the cleared reading stays 0.
+    PanelRig rig(modeProperties(Mode::COUNT));
+    rig.ce.level = Level::LOW;
+    rig.attach();
+    rig.until(100 * MS);
+    rig.click(MODE_BUTTON);   // COUNT -> TIME (secs)
+    EXPECT_EQ(rig.read(0.5), 0);
+  }
+  {
+    // A press while the host's CLK still answers for an event with a rising
+    // edge: the engine counts that edge under the new mode before the reading
+    // is cleared, so it is not left in the new count.
+    PanelRig rig(modeProperties(Mode::FREQUENCY));
+    rig.attach();
+    rig.clk.level = Level::HIGH;
+    rig.clk.rising = true;
+    rig.click(MODE_BUTTON);   // FREQUENCY -> COUNT
+    rig.clk.rising = false;
+    EXPECT_EQ(rig.read(0.5), 0);
+  }
+  {
     // Mode: the LEDs and points of the new mode, the engine under it, then
     // the manual reset; four presses from 0 come back to 0.
     PanelRig rig(modeProperties(Mode::TIME_SECS));
@@ -172,16 +206,4 @@ TEST(Properties, OtherCommandsDoNothing) {
   // The notification code in the high word is not examined.
   SendMessageA(rig.panel(), WM_COMMAND, MAKEWPARAM(RESET_EDGE_BUTTON, 7), 0);
   EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_FALLING, LED_POSITIVE, LED_COUNT}));
-}
-
-// Messages the panel does not handle go to the popup's default processing.
-TEST(Properties, PanelMessages) {
-  PanelRig rig;
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_ERASEBKGND, 0, 0), 1);
-  char caption[64] = {};
-  GetWindowTextA(rig.panel(), caption, sizeof caption);
-  EXPECT_STREQ(caption, "Orvel Counter Timer");
-  SetWindowTextA(rig.panel(), "x");   // WM_SETTEXT reaches DefWindowProcA
-  GetWindowTextA(rig.panel(), caption, sizeof caption);
-  EXPECT_STREQ(caption, "x");
 }

@@ -5,6 +5,7 @@
 // at the first binding of a load. The monitor is Wine's virtual desktop;
 // CTest runs the Auto cases once at 1920 and once at 1919 pixels and says
 // which scale to expect in CTIMER_EXPECT_AUTO_SCALE.
+#include "importpatch.h"
 #include "panelrig.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,27 @@ TEST_F(WindowSize, AutoFromTheMonitorWidth) {
   EXPECT_EQ(storedChoice(), -1);   // reading writes nothing
 }
 
+namespace {
+int monitorQueries = 0;
+BOOL WINAPI unknownMonitor(HMONITOR, LPMONITORINFO) {
+  ++monitorQueries;
+  return FALSE;
+}
+}  // namespace
+
+// Without the monitor's information "Auto" goes by the screen's width.
+TEST_F(WindowSize, AutoFallsBackToTheScreenWidth) {
+  int scale = autoScale();
+  if (!scale) GTEST_SKIP() << "run with CTIMER_EXPECT_AUTO_SCALE";
+  ImportPatch patch(modelDll().module(), "user32.dll", "GetMonitorInfoA",
+                    reinterpret_cast<void*>(unknownMonitor));
+  ASSERT_TRUE(patch.patched());
+  monitorQueries = 0;
+  PanelRig rig;
+  EXPECT_EQ(monitorQueries, 1);
+  EXPECT_EQ(clientWidth(rig), 284 * scale / 100);
+}
+
 // The scale is fixed at the first binding of a load: a second one, of any
 // instrument, neither reads the registry again nor changes the size.
 TEST_F(WindowSize, SecondBindingKeepsTheScale) {
@@ -158,11 +181,18 @@ TEST_F(WindowSize, LayoutAtScale200) {
   GetClientRect(rig.panel(), &client);
   EXPECT_EQ(client.right, 568);
   EXPECT_EQ(client.bottom, 320);
+  // Every control beside its legend or mark: the digits abut from x 18 on,
+  // the buttons under their legends, each LED at its mark.
   struct Case { int id; int x, y, width, height; };
-  const Case cases[] = {
-      {FIRST_DIGIT + 7, 18, 20, 66, 96}, {FIRST_DIGIT, 480, 20, 66, 96}, {MODE_BUTTON, 280, 256, 40, 40},
-      {RESET_EDGE_BUTTON, 84, 160, 40, 40}, {LED_COUNT, 412, 268, 20, 20}, {LED_RISING, 20, 156, 20, 20},
+  std::vector<Case> cases = {
+      {RESET_EDGE_BUTTON, 84, 160, 40, 40}, {GATE_POLARITY_BUTTON, 84, 256, 40, 40},
+      {RESET_BUTTON, 280, 160, 40, 40},     {MODE_BUTTON, 280, 256, 40, 40},
+      {LED_RISING, 20, 156, 20, 20},        {LED_FALLING, 20, 180, 20, 20},
+      {LED_POSITIVE, 20, 252, 20, 20},      {LED_NEGATIVE, 20, 276, 20, 20},
+      {LED_TIME_SECS, 412, 196, 20, 20},    {LED_TIME_HMS, 412, 220, 20, 20},
+      {LED_FREQUENCY, 412, 244, 20, 20},    {LED_COUNT, 412, 268, 20, 20},
   };
+  for (int i = 0; i < DIGITS; ++i) cases.push_back({FIRST_DIGIT + i, 480 - 66 * i, 20, 66, 96});
   for (const Case& c : cases) {
     HWND control = rig.control(c.id);
     RECT r{};
@@ -204,4 +234,28 @@ TEST_F(WindowSize, ChoosingFromTheMenu) {
   EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40062, 0), 1);   // "Auto" writes 0
   EXPECT_EQ(storedChoice(), 0);
   EXPECT_EQ(boxes.count, 3);
+}
+
+namespace {
+LONG WINAPI refuseWrite(HKEY, LPCSTR, DWORD, DWORD, const BYTE*, DWORD) { return ERROR_ACCESS_DENIED; }
+}  // namespace
+
+// A choice that cannot be stored shows no message, yet it is the choice of
+// this load: choosing it again, once writes work, writes nothing.
+TEST_F(WindowSize, FailedWriteShowsNoMessage) {
+  storeChoice(0);
+  reloadLibrary();
+  MessageBoxes boxes;
+  PanelRig rig;
+  {
+    ImportPatch patch(modelDll().module(), "advapi32.dll", "RegSetValueExA",
+                      reinterpret_cast<void*>(refuseWrite));
+    ASSERT_TRUE(patch.patched());
+    EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);   // "x2"
+  }
+  EXPECT_EQ(boxes.count, 0);
+  EXPECT_EQ(storedChoice(), 0);
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);
+  EXPECT_EQ(boxes.count, 0);
+  EXPECT_EQ(storedChoice(), 0);
 }

@@ -20,7 +20,7 @@ LRESULT CALLBACK watchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   auto it = watches().find(window);
   if (it == watches().end()) return DefWindowProcA(window, message, wParam, lParam);
   Watch watch = it->second;
-  watch.log->add(window, message, wParam);
+  watch.log->add(window, message, wParam, lParam);
   if (message == WM_NCDESTROY) watches().erase(window);
   return CallWindowProcA(watch.previous, window, message, wParam, lParam);
 }
@@ -45,9 +45,9 @@ void MessageLog::watch(HWND window) {
   watched_.push_back(window);
 }
 
-void MessageLog::add(HWND window, UINT message, WPARAM wParam) {
+void MessageLog::add(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!kept_.empty() && std::find(kept_.begin(), kept_.end(), message) == kept_.end()) return;
-  recorded.push_back({window, message, wParam});
+  recorded.push_back({window, message, wParam, lParam});
 }
 
 int MessageLog::count(HWND window, UINT message) const {
@@ -79,7 +79,11 @@ static std::string describe(const Msg& m) {
   char text[64];
   std::snprintf(text, sizeof text, "%p %s", static_cast<void*>(m.window), messageName(m.message).c_str());
   std::string s = text;
-  if (m.message == WM_COMMAND) s += " id " + std::to_string(LOWORD(m.wParam));
+  if (m.message == WM_COMMAND) {
+    std::snprintf(text, sizeof text, " id %u from %p", LOWORD(m.wParam),
+                  reinterpret_cast<void*>(m.lParam));
+    s += text;
+  }
   return s;
 }
 
@@ -90,7 +94,9 @@ std::string MessageLog::differences(const std::vector<Msg>& expected) const {
     if (i >= expected.size()) return "message " + std::to_string(i) + ": extra " + describe(recorded[i]);
     const Msg& e = expected[i];
     const Msg& r = recorded[i];
-    if (e.window != r.window || e.message != r.message || (e.message == WM_COMMAND && e.wParam != r.wParam))
+    bool command = e.message == WM_COMMAND;
+    if (e.window != r.window || e.message != r.message ||
+        (command && (e.wParam != r.wParam || e.lParam != r.lParam)))
       return "message " + std::to_string(i) + ": expected " + describe(e) + ", got " + describe(r);
   }
   return "";

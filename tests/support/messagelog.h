@@ -12,7 +12,8 @@
 struct Msg {
   HWND window;
   UINT message;
-  WPARAM wParam;   // compared only for WM_COMMAND
+  WPARAM wParam = 0;   // wParam and lParam are compared only for WM_COMMAND
+  LPARAM lParam = 0;
 };
 
 class MessageLog {
@@ -25,7 +26,7 @@ public:
 
   // Records what window receives from now on, before its own procedure runs.
   void watch(HWND window);
-  void add(HWND window, UINT message, WPARAM wParam);
+  void add(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0);
   void clear() { recorded.clear(); }
   int count(HWND window, UINT message) const;
   // Empty when the recorded messages are exactly the expected ones, in

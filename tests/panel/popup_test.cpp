@@ -1,0 +1,128 @@
+// The panel's popup: what bindPart gives, the model's answer to each message
+// of the popup's window, the popup's default processing for the rest, and
+// the background that WM_PAINT copies.
+#include "panelrig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// bindPart gives whatever the popup's setMessageHandler gave.
+TEST(Popup, BindingGivesWhatInstallingTheHandlerGave) {
+  struct Case { int given; int result; };
+  const Case cases[] = {{-1, 1}, {0, 0}, {7, 7}};   // -1: the host's own answer, 1
+  for (const Case& c : cases) {
+    FakePart part;
+    part.popupLog.handlerResult = c.given;
+    IACTIVEMODEL* active = modelDll().createactivemodel("CTIMER", nullptr);
+    EXPECT_EQ(active->bindPart(&part), c.result) << c.given;
+    modelDll().deleteactivemodel(active);
+  }
+}
+
+// WM_CREATE is the first message the model takes, answered with 1; the
+// messages of its table have their own answers; every other message goes to
+// the popup's default processing, with its arguments, and its result comes
+// back.
+TEST(Popup, Answers) {
+  PanelRig rig;
+  PopupLog& log = rig.part.popupLog;
+  ASSERT_FALSE(log.answers.empty());
+  EXPECT_EQ(log.answers[0].message, static_cast<UINT>(WM_CREATE));
+  EXPECT_EQ(log.answers[0].window, rig.panel());
+  EXPECT_EQ(log.answers[0].result, 1);
+  char caption[64] = {};
+  GetWindowTextA(rig.panel(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Orvel Counter Timer");
+
+  const UINT PRIVATE = WM_APP + 7;
+  log.defaultResults[PRIVATE] = 0x1234;
+  static const char text[] = "x";
+  struct Case { const char* what; UINT message; WPARAM wParam; LPARAM lParam; LRESULT result; bool byDefault; };
+  const Case cases[] = {
+      {"erase", WM_ERASEBKGND, 0, 0, 1, false},
+      {"paint", WM_PAINT, 0, 0, 0, false},
+      {"reset button", WM_COMMAND, RESET_BUTTON, 0, 0, false},
+      {"an LED's id", WM_COMMAND, LED_COUNT, 0, 0, false},
+      {"private", PRIVATE, 11, 22, 0x1234, true},
+      {"set text", WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), TRUE, true},
+  };
+  for (const Case& c : cases) {
+    size_t before = log.defaults.size();
+    EXPECT_EQ(SendMessageA(rig.panel(), c.message, c.wParam, c.lParam), c.result) << c.what;
+    bool passedOn = false;
+    for (size_t i = before; i < log.defaults.size(); ++i) {
+      const PopupLog::Call& call = log.defaults[i];
+      if (call.message == c.message && call.wParam == c.wParam && call.lParam == c.lParam &&
+          call.result == c.result)
+        passedOn = true;
+    }
+    EXPECT_EQ(passedOn, c.byDefault) << c.what;
+  }
+  GetWindowTextA(rig.panel(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "x");
+
+  rig.part.destroyPopups();
+  ASSERT_NE(log.answer(WM_DESTROY), nullptr);
+  EXPECT_EQ(log.answer(WM_DESTROY)->result, 0);
+}
+
+namespace {
+
+// The pixels of area on the panel that are not the background's at the same
+// place; the controls' windows are left out.
+int offBackground(const PanelRig& rig, const RECT& area) {
+  Pixels background(rig.small() ? "BKGROUND" : "BKGROUND2");
+  std::vector<RECT> controls;
+  for (HWND child = GetWindow(rig.panel(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, rig.panel(), reinterpret_cast<POINT*>(&r), 2);
+    controls.push_back(r);
+  }
+  Capture shot(rig.panel());
+  int off = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      POINT p = {x, y};
+      bool onControl = false;
+      for (const RECT& r : controls) onControl = onControl || PtInRect(&r, p);
+      if (!onControl && (shot.pixels[y * shot.width + x] & 0xFFFFFF) != background.at(x, y)) ++off;
+    }
+  return off;
+}
+
+}  // namespace
+
+// WM_PAINT copies the background into the update rectangle from the same
+// place of the background, over whatever the window held there.
+TEST(Popup, PaintCopiesTheBackground) {
+  PanelRig rig;
+  RECT client;
+  GetClientRect(rig.panel(), &client);
+  EXPECT_EQ(offBackground(rig, client), 0);
+
+  HDC dc = GetDC(rig.panel());
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ReleaseDC(rig.panel(), dc);
+  RECT part = {client.right / 4, client.bottom / 3, client.right, client.bottom};
+  InvalidateRect(rig.panel(), &part, FALSE);
+  UpdateWindow(rig.panel());
+  EXPECT_EQ(offBackground(rig, part), 0);
+}
+
+// An object bound again has a new popup; when the earlier popup's window
+// goes, the live panel keeps its controls and nothing is written back.
+TEST(Popup, AnEarlierPopupGoesWithoutTheLivePanel) {
+  PanelRig rig(modeProperties(Mode::COUNT));
+  HWND first = rig.panel();
+  rig.active->bindPart(&rig.part);
+  ASSERT_NE(rig.panel(), first);
+  rig.part.writes.clear();
+  DestroyWindow(first);
+  EXPECT_TRUE(rig.part.writes.empty());
+  TYPEDVALUE value{TYPE_INTEGER, 42};
+  rig.active->showData(0, &value);
+  EXPECT_NE(rig.control(FIRST_DIGIT), nullptr);
+  EXPECT_EQ(rig.glyphText(), "00000042");
+}
