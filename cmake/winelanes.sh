@@ -6,7 +6,8 @@
 # as scripts/run.sh's "run"), and holds
 #   lock      a run holds it (flock) for as long as it uses the lane;
 #   prefix/   a 32-bit Wine prefix, made once with wineboot (prefix/.ctimer-ready
-#             when complete), with a virtual desktop of 1024x768 ("Default");
+#             when complete), with a virtual desktop of 1024x768 ("Default")
+#             and no debugger for a program that crashes;
 #   xvfb.pid, display
 #             the lane's own Xvfb server and its display number, started by
 #             the first run that needs it and left for later runs;
@@ -106,6 +107,10 @@ wine_lane_cpu() {
     }' /proc/self/status
 }
 
+# What a prefix is made with changes: a prefix made by an earlier version is
+# made again.
+WINE_LANE_PREFIX_VERSION=2
+
 # wine_lane_enter LANE, with the lane's lock held: binds this shell and so
 # every process it starts from now on to the lane's processor
 # (wine_lane_cpu), exports the lane's Wine environment and DISPLAY (the
@@ -123,7 +128,7 @@ wine_lane_enter() {
   taskset -pc "$cpu" "$self" >/dev/null 2>&1 || true
   wine_lane_env "$1"
   [ -n "${DISPLAY:-}" ] || wine_lane_display "$1" "$cpu" || exit 1
-  if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
+  if [ "$(cat "$WINEPREFIX/.ctimer-ready" 2>/dev/null)" != "$WINE_LANE_PREFIX_VERSION" ]; then
     rm -rf "$WINEPREFIX"
     if ! wineboot -i >"$1/wineboot.log" 2>&1 9>&-; then
       echo "wine lane $1: wineboot failed (see $1/wineboot.log)" >&2
@@ -132,8 +137,13 @@ wine_lane_enter() {
     wineserver -w 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
+    # A program that crashes ends at once with the exception's status. Wine's
+    # debugger would wait on a dialog that nobody sees, and a test would run
+    # out of time instead of failing.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f \
+      >/dev/null 2>&1 9>&-
     wineserver -w 9>&-
-    touch "$WINEPREFIX/.ctimer-ready"
+    echo "$WINE_LANE_PREFIX_VERSION" >"$WINEPREFIX/.ctimer-ready"
   fi
 }
 
