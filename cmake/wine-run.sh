@@ -1,76 +1,84 @@
 #!/bin/sh
 # Runs a Windows program under Wine for the build tree BUILD_DIR:
 #   wine-run.sh BUILD_DIR PROGRAM.exe [ARGUMENTS...]
-# or, without a program, only makes the display and the prefix ready:
+# or, without a program, only makes the display and the prefix of every lane
+# that runs may take ready (all at once; the lane of CTIMER_WINE_LANE alone
+# when that is set):
 #   wine-run.sh BUILD_DIR
 #
-# - The Wine prefix lives in BUILD_DIR/wine (32-bit), made once with wineboot,
-#   with a virtual desktop so that hiding or destroying a shown window does not
-#   wait for a window manager, and so that the monitor size is fixed. The size
-#   is 1024x768 unless CTIMER_DESKTOP gives another (for example 1920x1080); each
-#   size is its own named desktop.
-# - Without a DISPLAY, one Xvfb server is started for the build tree and left
-#   running for later runs (scripts/test.sh stops it, scripts/run.sh the one
-#   its runs started).
-# - Runs are serialised with a lock: two Wine runs in one prefix can hang each other.
-#   No Wine process holds it: the Wine server stays a few seconds after a run
-#   (for the next run to use), and the next run must not wait for it to end.
-#   scripts/run.sh and scripts/test.sh stop the server at their end.
+# - Each run takes a free Wine lane of the build tree (cmake/winelanes.sh):
+#   a prefix of its own in BUILD_DIR/lanes/K/prefix and, without a DISPLAY,
+#   an Xvfb of its own, held by this one run until it ends. Runs started at
+#   once (ctest -j, a test that runs cthost.exe many times) go side by side,
+#   as many as there are lanes (wine_lane_count: CTIMER_WINE_LANES, else
+#   half the processors, from 1 to 4; 1 with a DISPLAY); more wait for a lane.
+#   CTIMER_WINE_LANE=NAME keeps the run to the lane of that name instead
+#   (scripts/run.sh's runs go to "run"), waiting while it is busy.
+# - A prefix is 32-bit, made once with wineboot, with a virtual desktop so
+#   that hiding or destroying a shown window does not wait for a window
+#   manager, and so that the monitor size is fixed. The size is 1024x768
+#   unless CTIMER_DESKTOP gives another (for example 1920x1080); each size is
+#   its own named desktop, and the lane goes back to the default one after.
+# - The run's Wine session (server, services, desktop) ends with it; the
+#   lane's Xvfb is left running for later runs: scripts/test.sh stops them
+#   all, scripts/run.sh the one its runs started.
 # - The exit status is the program's.
 set -u
 [ $# -ge 1 ] || { echo "usage: wine-run.sh BUILD_DIR [PROGRAM [ARGS...]]" >&2; exit 2; }
 build=$(cd "$1" && pwd); shift
+. "$(dirname "$0")/winelanes.sh"
 
-export WINEPREFIX="$build/wine"
-export WINEARCH=win32
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+if [ $# -eq 0 ] && [ -n "${CTIMER_WINE_LANE:-}" ]; then
+  wine_lane_take "$build"
+  wine_lane_enter "$lane"
+  exit 0
+fi
+if [ $# -eq 0 ]; then
+  count=$(wine_lane_count) || exit 2
+  k=1
+  pids=""
+  while [ "$k" -le "$count" ]; do
+    mkdir -p "$build/lanes/$k"
+    (
+      exec 9>"$build/lanes/$k/lock"
+      flock 9
+      wine_lane_enter "$build/lanes/$k"
+    ) &
+    pids="$pids $!"
+    k=$((k + 1))
+  done
+  status=0
+  for pid in $pids; do wait "$pid" || status=1; done
+  exit $status
+fi
 
-exec 9>"$build/wine.lock"
-flock 9
+wine_lane_take "$build"
+wine_lane_enter "$lane"
 
-start_xvfb() {
-  if [ -f "$build/xvfb.display" ]; then
-    d=$(cat "$build/xvfb.display")
-    pid=$(cat "$build/xvfb.pid" 2>/dev/null || echo 0)
-    if kill -0 "$pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X${d#:}" ]; then
-      DISPLAY=$d; export DISPLAY; return 0
-    fi
-  fi
-  n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  setsid Xvfb ":$n" -screen 0 2560x1440x24 -nolisten tcp </dev/null >"$build/xvfb.log" 2>&1 9>&- &
-  echo $! >"$build/xvfb.pid"
-  i=0
-  while [ ! -S "/tmp/.X11-unix/X$n" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-  echo ":$n" >"$build/xvfb.display"
-  DISPLAY=":$n"; export DISPLAY
+# The desktop the prefix's registry names is kept in prefix/.ctimer-desktop
+# (none: "Default"), so that a run that did not get to put it back (killed)
+# leaves no other size to the next.
+use_desktop() {
+  [ "$1" = Default ] ||
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "$2" /f >/dev/null 2>&1 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$1" /f >/dev/null 2>&1 9>&-
+  echo "$1" >"$WINEPREFIX/.ctimer-desktop"
 }
-
-[ -n "${DISPLAY:-}" ] || start_xvfb
-
-if [ ! -f "$WINEPREFIX/.ctimer-ready" ]; then
-  rm -rf "$WINEPREFIX"
-  wineboot -i >"$build/wineboot.log" 2>&1 9>&-
-  wineserver -w 9>&-
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1 9>&-
-  wineserver -w 9>&-
-  touch "$WINEPREFIX/.ctimer-ready"
-fi
-[ $# -gt 0 ] || exit 0
-
-if [ -n "${CTIMER_DESKTOP:-}" ]; then
-  name="D$CTIMER_DESKTOP"
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$name" /f >/dev/null 2>&1 9>&-
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$name" /d "$CTIMER_DESKTOP" /f >/dev/null 2>&1 9>&-
-fi
+desktop=Default
+[ -z "${CTIMER_DESKTOP:-}" ] || desktop=D$CTIMER_DESKTOP
+[ "$(cat "$WINEPREFIX/.ctimer-desktop" 2>/dev/null || echo Default)" = "$desktop" ] ||
+  use_desktop "$desktop" "${CTIMER_DESKTOP:-}"
 
 wine "$@" 9>&-
 status=$?
 
-if [ -n "${CTIMER_DESKTOP:-}" ]; then
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1 9>&-
-  wineserver -w 9>&-
-fi
+[ "$desktop" = Default ] || use_desktop Default
+# The session ends with the run. Its Wine server and helpers (services, the
+# desktop) keep the stderr of the run that started them, and a caller that
+# reads that to its end (ctest, a test's subprocess) would wait until they
+# leave by themselves, a second or more after the program; so they are
+# stopped now (the server writes the registry out first), and the next run of
+# the lane starts a new session.
+wineserver -k 9>&-
+wineserver -w 9>&-
 exit $status

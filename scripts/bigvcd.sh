@@ -45,26 +45,19 @@ cat "$vcd" >/dev/null   # into the page cache
 
 calc() { awk "BEGIN { print ($1) }"; }
 
-# The prefix and the display as cthost's tests use them (cmake/wine-run.sh
-# makes them), then the runs made here under the build tree's Wine lock,
-# with one Wine server for all of them that the server's own helpers do not
-# hold the lock through, and none left after the script.
+# The runs made here hold one of the build tree's Wine lanes (its prefix and
+# display as cthost's tests use them; cmake/winelanes.sh) for the whole
+# script, with one Wine server for all of them that the server's own helpers
+# do not hold the lane's lock through, and none left after the script.
+. "$root/cmake/winelanes.sh"
+wine_lane_take "$build"
 had_display=0
-[ -f "$build/xvfb.pid" ] && kill -0 "$(cat "$build/xvfb.pid")" 2>/dev/null && had_display=1
-sh "$root/cmake/wine-run.sh" "$build" "$build/bin/cthost.exe" --version >/dev/null
-export WINEPREFIX="$build/wine" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[ -n "${DISPLAY:-}" ] || DISPLAY=$(cat "$build/xvfb.display")
-export DISPLAY
-wineserver -w
-exec 9>"$build/wine.lock"
-flock 9
-wineserver -p 9>&-
+wine_lane_displayed "$lane" && had_display=1
+wine_lane_enter "$lane"
+wineserver -p 9>&- || true
 finish() {
-  wineserver -k 2>/dev/null || true
-  if [ "$had_display" = 0 ] && [ -f "$build/xvfb.pid" ]; then   # the display this script made
-    kill "$(cat "$build/xvfb.pid")" 2>/dev/null || true
-    rm -f "$build/xvfb.pid" "$build/xvfb.display"
-  fi
+  exec 9>&-
+  wine_lane_stop "$lane" "$had_display"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM

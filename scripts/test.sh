@@ -1,15 +1,18 @@
 #!/bin/sh
 # Builds every target and runs every test:
 #   - win32 (mingw-w64 i686): ctimer.dll, the host and the Windows tests, run
-#     under Wine with Xvfb, one at a time;
+#     under Wine with Xvfb, side by side in the build tree's Wine lanes (each
+#     its own prefix and display; see cmake/winelanes.sh), as many tests at
+#     once as there are lanes (CTIMER_WINE_LANES sets the number);
 #   - native (g++, AddressSanitizer and UBSan): the text library, the host's
 #     readers and the artwork;
 #   - fuzz (clang, libFuzzer): each fuzz target for a short bounded time, as
 #     many at once as there are processors;
 #   - bench (g++, optimised): the benchmarks are built, not timed.
-# The Windows tests take longest, so they go first: the Wine prefix is made
-# while the Windows build runs, and the Windows tests run in the background
-# while the other builds and tests go on; their output follows at the end.
+# The Windows tests take longest, so they go first: the lanes' prefixes are
+# made while the Windows build runs, and the Windows tests run in the
+# background while the other builds and tests go on; their output follows at
+# the end. At the end no display or Wine server of the lanes is left running.
 # Installs what a fresh Debian machine lacks first. The exit status is 0 when
 # every test passed.
 set -eu
@@ -17,26 +20,35 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 win32=$root/build/win32
 jobs=$(nproc)
+. cmake/winelanes.sh
+lanes=$(wine_lane_count)
 
 scripts/setup.sh
 
+# Each background job runs in a session of its own, so that an early end
+# stops it with every program it started; then the lanes' displays and Wine
+# servers go.
 background=""
 stop() {
-  if [ -f "$win32/xvfb.pid" ]; then
-    WINEPREFIX="$win32/wine" wineserver -k 2>/dev/null || true
-    kill "$(cat "$win32/xvfb.pid")" 2>/dev/null || true
-    rm -f "$win32/xvfb.pid" "$win32/xvfb.display"
-  fi
-  [ -z "$background" ] || wait "$background" 2>/dev/null || true
+  for job in $background; do
+    kill -TERM -- "-$job" 2>/dev/null || true
+    wait "$job" 2>/dev/null || true
+  done
+  wine_lanes_stop "$win32"
 }
 trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 cmake --preset win32 >/dev/null
-cmake/wine-run.sh "$win32" &
+# The lanes of the tests, and the one of scripts/run.sh for its own test.
+setsid cmake/wine-run.sh "$win32" &
 background=$!
+CTIMER_WINE_LANE=run setsid cmake/wine-run.sh "$win32" &
+background="$background $!"
 cmake --build --preset win32
-wait "$background"
-ctest --preset win32 >"$win32/tests.log" 2>&1 &
+for job in $background; do wait "$job"; done
+setsid ctest --preset win32 -j "$lanes" >"$win32/tests.log" 2>&1 &
 background=$!
 
 for preset in native fuzz bench; do

@@ -13,31 +13,24 @@ trap 'rm -rf "$work"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# The processes of the build tree's Wine prefix: every Wine process and the
-# display that cmake/wine-run.sh starts carry its WINEPREFIX.
+# The processes of scripts/run.sh's Wine lane: every Wine process and the
+# display that cmake/wine-run.sh starts carry the lane's WINEPREFIX. No other
+# test uses that lane.
+lane=$build/lanes/run
 prefix_processes() {
   for environment in /proc/[0-9]*/environ; do
-    { tr '\0' '\n' <"$environment" | grep -qx "WINEPREFIX=$build/wine" &&
+    { tr '\0' '\n' <"$environment" | grep -qxF "WINEPREFIX=$lane/prefix" &&
         echo "${environment%/environ}: $(tr '\0' ' ' <"${environment%/environ}/cmdline")"; } 2>/dev/null
   done
 }
 
-# The earlier tests' display and Wine server go first, so that the script's
-# runs start their own.
-(
-  exec 9>"$build/wine.lock"
-  flock 9
-  export WINEPREFIX="$build/wine"
-  wineserver -k 2>/dev/null
-  wineserver -w 2>/dev/null
-  if [ -f "$build/xvfb.pid" ]; then
-    kill "$(cat "$build/xvfb.pid")" 2>/dev/null
-    rm -f "$build/xvfb.pid" "$build/xvfb.display"
-  fi
-)
+# The lane's display and Wine server left from earlier runs go first, so that
+# the script's runs start their own.
+. "$root/cmake/winelanes.sh"
+[ ! -d "$lane" ] || wine_lane_stop "$lane"
 sleep 0.2
 left=$(prefix_processes)
-[ -z "$left" ] || fail "processes of the prefix before the run: $left"
+[ -z "$left" ] || fail "processes of the lane before the run: $left"
 
 mkdir "$work/sub"
 printf 'mode count\nclock 1kHz\nvcd wave.vcd ce en\nat 0.5s picture shot.png\n' >"$work/sub/scenario.txt"
@@ -56,7 +49,7 @@ grep -q '^summary: frames 10,' "$work/out" || fail "no summary: $(cat "$work/out
 
 left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
-[ ! -e "$build/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$build/xvfb.pid")"
+[ ! -e "$lane/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$lane/xvfb.pid")"
 
 [ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running"
 exit $status

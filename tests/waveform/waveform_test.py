@@ -9,7 +9,7 @@ run, writing its frames as CSV, and each chosen frame must read as expected.
 usage: waveform_test.py WINE_RUN BUILD_DIR CTHOST WORK_DIR
 
 WINE_RUN is cmake/wine-run.sh, BUILD_DIR the win32 build tree (its Wine
-prefix), CTHOST the cthost.exe to run and WORK_DIR where the VCD, the table
+lanes), CTHOST the cthost.exe to run and WORK_DIR where the VCD, the table
 and the CSV files go. Exit status 0 when every frame matches, 1 otherwise.
 """
 import os

@@ -22,6 +22,7 @@ the time taken) is printed and written to the scratch tree's report.md.
 """
 
 import argparse
+import glob
 import os
 import re
 import shutil
@@ -175,13 +176,12 @@ class Scratch:
         if run(["cmake", "--build", self.build, "-j", str(self.jobs), "--target"] + TARGETS,
                self.source, log) != 0:
             sys.exit(f"building the scratch tree failed; see {log}")
-        # A mutant that crashes a test program fails it at once, with the
-        # exception's status: no debugger starts (Wine's waits on a dialog,
-        # and without the dialog it may end the program with status 0).
-        if run([os.path.join(self.source, "cmake", "wine-run.sh"), self.build, "reg", "add",
-                "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\AeDebug", "/v",
-                "Debugger", "/d", "", "/f"], self.source, log) != 0:
-            sys.exit(f"setting up the scratch tree's Wine prefix failed; see {log}")
+        # The Wine lanes' prefixes and displays, made now so that the first
+        # test's time limit does not include them. Their prefixes start no
+        # debugger, so a mutant that crashes a test program fails it at once.
+        if run([os.path.join(self.source, "cmake", "wine-run.sh"), self.build],
+               self.source, log) != 0:
+            sys.exit(f"setting up the scratch tree's Wine lanes failed; see {log}")
 
     def rebuild(self, log):
         return run(["cmake", "--build", self.build, "-j", str(self.jobs), "--target", "ctimer"],
@@ -213,28 +213,18 @@ class Scratch:
         return ""
 
     def stop_wine(self):
-        """Ends the Wine processes of the scratch prefix (all started here)."""
-        prefix = os.path.join(self.build, "wine")
-        if os.path.isdir(prefix):
+        """Ends the Wine processes of the scratch tree's lanes (all started
+        here), such as those of a test program that ran out of time."""
+        for prefix in glob.glob(os.path.join(self.build, "lanes", "*", "prefix")):
             subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
-        """Ends what the runs left behind: the prefix's Wine processes and
-        the Xvfb server that wine-run.sh started for the scratch tree."""
+        """Ends what the runs left behind: the Wine processes and the Xvfb
+        servers of the scratch tree's lanes."""
         self.stop_wine()
-        pid_file = os.path.join(self.build, "xvfb.pid")
-        if os.path.isfile(pid_file):
-            try:
-                with open(pid_file) as f:
-                    os.kill(int(f.read().strip()), signal.SIGTERM)
-            except (ValueError, ProcessLookupError):
-                pass
-            for name in ("xvfb.pid", "xvfb.display"):
-                try:
-                    os.remove(os.path.join(self.build, name))
-                except FileNotFoundError:
-                    pass
+        subprocess.run([os.path.join(self.source, "cmake", "wine-stop.sh"), self.build, "none"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def try_mutant(scratch, m):
