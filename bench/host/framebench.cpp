@@ -18,10 +18,9 @@
 // bench/benchrow.h, the goal being a time rather than a ratio: the time a
 // frame in microseconds stands as the ratio, with no peer.
 #include "benchrow.h"
+#include "benchsession.h"
 #include "importpatch.h"
 #include "report.h"
-#include "runplan.h"
-#include "session.h"
 
 #include <cstdio>
 
@@ -72,19 +71,10 @@ bool runOnce(const char* dll, const char* frame, bool picture, Measure& best) {
     options.statements.push_back(OptionStatement{statement, statement, false});
   options.statements.push_back(OptionStatement{std::string("frame ") + frame, "frame", false});
   RunPlan plan;
-  InputError error;
-  if (!buildPlan(options, plan, error)) {
-    std::fprintf(stderr, "frame_bench: %s\n", error.text().c_str());
-    return false;
-  }
-  plan.progress = false;
+  if (!planBenchRun("frame_bench", options, plan)) return false;
   Report report(stdout, true);
   Session session(plan, report);
-  std::string failure;
-  if (!session.start(failure)) {
-    std::fprintf(stderr, "frame_bench: %s\n", failure.c_str());
-    return false;
-  }
+  if (!startBenchRun("frame_bench", session)) return false;
   calls = RepaintCalls{};
   {
     HMODULE model = GetModuleHandleA(dll);

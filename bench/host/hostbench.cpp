@@ -9,9 +9,8 @@
 // format of bench/benchrow.h: the events a second through ctimer.dll over
 // those through nullmodel.dll, at least 0.85.
 #include "benchrow.h"
+#include "benchsession.h"
 #include "report.h"
-#include "runplan.h"
-#include "session.h"
 
 #include <cstdio>
 
@@ -33,19 +32,10 @@ bool runOnce(const char* dll, Measure& best) {
   options.statements.push_back(OptionStatement{"mode count", "--mode count", false});
   options.statements.push_back(OptionStatement{"until 1s", "--until 1s", false});
   RunPlan plan;
-  InputError error;
-  if (!buildPlan(options, plan, error)) {
-    std::fprintf(stderr, "host_bench: %s\n", error.text().c_str());
-    return false;
-  }
-  plan.progress = false;
+  if (!planBenchRun("host_bench", options, plan)) return false;
   Report report(stdout, true);
   Session session(plan, report);
-  std::string failure;
-  if (!session.start(failure)) {
-    std::fprintf(stderr, "host_bench: %s\n", failure.c_str());
-    return false;
-  }
+  if (!startBenchRun("host_bench", session)) return false;
   session.play();
   const RunFigures& f = session.figures();
   if (best.seconds == 0 || f.wallSeconds < best.seconds) {

@@ -1,0 +1,32 @@
+// A benchmark's run of the host: the plan of its options, without the
+// progress line, and the session started on it. Each returns false when it
+// fails, after printing "PROGRAM: why" to stderr.
+#ifndef BENCH_HOST_BENCHSESSION_H
+#define BENCH_HOST_BENCHSESSION_H
+
+#include "runplan.h"
+#include "session.h"
+
+#include <cstdio>
+#include <string>
+
+inline bool planBenchRun(const char* program, const Options& options, RunPlan& plan) {
+  InputError error;
+  if (!buildPlan(options, plan, error)) {
+    std::fprintf(stderr, "%s: %s\n", program, error.text().c_str());
+    return false;
+  }
+  plan.progress = false;
+  return true;
+}
+
+inline bool startBenchRun(const char* program, Session& session) {
+  std::string failure;
+  if (!session.start(failure)) {
+    std::fprintf(stderr, "%s: %s\n", program, failure.c_str());
+    return false;
+  }
+  return true;
+}
+
+#endif
