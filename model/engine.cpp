@@ -157,9 +157,10 @@ inline void CTIMER::closeGate(int64_t time) {
 }
 
 void CTIMER::evaluate(int64_t time, int) {
-  switch (mode) {
-  case Mode::TIME_SECS:
-  case Mode::TIME_HMS:
+  // One unsigned comparison picks the TIME modes. Their path is the longer
+  // one (it opens and closes measurements), so it is the one laid out
+  // straight; the counting modes take one branch, an unknown mode two.
+  if (usually(static_cast<unsigned>(mode) <= static_cast<unsigned>(Mode::TIME_HMS))) {
     if (rarely(resetEdgeSeen())) {
       // The gate is taken up at the next event.
       gateOpenedAt = time;
@@ -171,9 +172,7 @@ void CTIMER::evaluate(int64_t time, int) {
       gateOpenedAt = time;
       gateClosedAt = GATE_NOT_CLOSED;
     }
-    break;
-  case Mode::FREQUENCY:
-  case Mode::COUNT:
+  } else if (usually(static_cast<unsigned>(mode) - static_cast<unsigned>(Mode::FREQUENCY) <= 1u)) {
     if (rarely(resetEdgeSeen())) {
       count = 0;
       shown = 0;
@@ -181,7 +180,6 @@ void CTIMER::evaluate(int64_t time, int) {
       // The clock first: at an event with no rising edge the gate is not asked.
       count = addWrapping(count, 1);
     }
-    break;
   }
 }
 
