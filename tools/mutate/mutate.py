@@ -34,8 +34,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-TESTS = ["model_tests", "panel_tests", "host_tests",
-         "panel_window_size_1920", "panel_window_size_1919"]
+TESTS = ["model_tests", "panel_tests", "panel_window_size_1920", "panel_window_size_1919",
+         "host_tests"]
 TARGETS = ["ctimer", "cthost", "nullmodel", "model_tests", "panel_tests", "host_tests"]
 FIELDS = ("file", "find", "into", "why", "same")
 
@@ -189,27 +189,29 @@ class Scratch:
 
     def test(self, log):
         """'' when every test passed, else the name of the first that failed
-        (with 'timeout' when it ran out of time)."""
-        pattern = "^(" + "|".join(TESTS) + ")$"
-        start = os.path.getsize(log) if os.path.exists(log) else 0
-        status = run(["ctest", "--test-dir", self.build, "-R", pattern, "--stop-on-failure",
-                      "--output-on-failure", "--timeout", str(self.timeout)], self.source, log,
-                     limit=self.timeout * len(TESTS) + 120)
-        with open(log, encoding="utf-8", errors="replace") as f:
-            f.seek(start)
-            output = f.read()
-        if status is None:
-            self.stop_wine()
-            return "timeout (all tests)"
-        failed = re.findall(r"Test\s+#\d+: (\S+) \.*\s*\*+(\w+)", output)
-        if failed:
-            name, how = failed[0]
-            if how.lower().startswith("timeout"):
+        (with 'timeout' when it ran out of time). The tests run one at a
+        time in the order of TESTS, the quick ones first: ctest would start
+        those that failed or took longest last time first, and most mutants
+        are killed by the model tests in two seconds."""
+        for name in TESTS:
+            start = os.path.getsize(log) if os.path.exists(log) else 0
+            status = run(["ctest", "--test-dir", self.build, "-R", f"^{name}$",
+                          "--output-on-failure", "--timeout", str(self.timeout)], self.source, log,
+                         limit=self.timeout + 60)
+            with open(log, encoding="utf-8", errors="replace") as f:
+                f.seek(start)
+                output = f.read()
+            if status is None:
                 self.stop_wine()
                 return name + " (timeout)"
-            return name
-        if status != 0:
-            return "ctest failed"
+            failed = re.findall(r"Test\s+#\d+: (\S+) \.*\s*\*+(\w+)", output)
+            if failed:
+                if failed[0][1].lower().startswith("timeout"):
+                    self.stop_wine()
+                    return name + " (timeout)"
+                return name
+            if status != 0:
+                return "ctest failed"
         return ""
 
     def stop_wine(self):
