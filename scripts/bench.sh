@@ -53,7 +53,8 @@ for program in evaluate_bench host_bench frame_bench; do
   if ! cmake/wine-run.sh "$win32" "$win32/bin/$program.exe" >"$out/$program.log" 2>&1; then
     failed="$failed $program"
   fi
-  grep -E '^(row|cell)	' "$out/$program.log" >>"$rows" || true
+  # The programs under Wine end their lines with CR LF.
+  tr -d '\r' <"$out/$program.log" | grep -E '^(row|cell)	' >>"$rows" || true
 done
 
 grep '^cell	' "$rows" | cut -f2- >"$out/cells.txt" || true
