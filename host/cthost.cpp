@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <string>
 
@@ -80,7 +79,7 @@ bool fileVersion(const std::string& path, std::string& version, std::string& err
 // would load. Status 1 when the model's version cannot be read.
 int printVersions(const Options& options) {
   std::printf("cthost %s\n", CTHOST_VERSION);
-  std::string path = options.dll.empty() ? defaultModelPath() : options.dll;
+  std::string path = modelPath(options.dll);
   std::string name = path.substr(path.find_last_of("\\/") + 1);
   std::string version, error;
   if (!fileVersion(path, version, error)) {
@@ -91,11 +90,6 @@ int printVersions(const Options& options) {
   std::printf("%s %s (%s)\n", name.c_str(), version.c_str(), path.c_str());
   return 0;
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
 
 int runPlan(const RunPlan& plan) {
   Report report(stdout, plan.quiet, plan.rows);

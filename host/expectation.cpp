@@ -4,17 +4,17 @@
 
 namespace {
 
-std::string modeText(int mode) {
-  const char* name = modeName(mode);
-  return std::to_string(mode) + " " + (name ? name : "?");
-}
-
 std::string secondsText(int64_t ps) {
   char text[32];
   return std::string(formatSeconds(ps, 0, text)) + "s";
 }
 
 }  // namespace
+
+std::string modeText(int mode) {
+  const char* name = modeName(mode);
+  return std::to_string(mode) + " " + (name ? name : "?");
+}
 
 std::string expectedText(const Expectation& expectation) {
   switch (expectation.kind) {

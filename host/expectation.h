@@ -19,6 +19,9 @@ struct Shown {
 // "display 01.500000", "mode 2 FREQUENCY".
 std::string expectedText(const Expectation& expectation);
 
+// A mode as tables and messages give it: "3 COUNT", "7 ?" for one unknown.
+std::string modeText(int mode);
+
 // What the expectation looks at in shown, as messages say it: "999",
 // "01.499999" ("no digits" before any is drawn), "3 COUNT" ("7 ?" for a
 // value that is no mode).

@@ -27,11 +27,16 @@ std::string shownBytes(const char* bytes, std::size_t length, std::size_t limit)
   return shown;
 }
 
-std::string shownToken(const char* text) {
-  const char* end = text;
-  while (*end && !asciispace(static_cast<unsigned char>(*end))) end++;
-  return shownBytes(text, static_cast<std::size_t>(end - text), TOKEN_SHOWN);
+const char* tokenEnd(const char* text) {
+  while (*text && !asciispace(static_cast<unsigned char>(*text))) ++text;
+  return text;
 }
+
+std::string shownToken(const char* text) {
+  return shownBytes(text, static_cast<std::size_t>(tokenEnd(text) - text), TOKEN_SHOWN);
+}
+
+std::string quotedToken(const char* text) { return "'" + shownToken(text) + "'"; }
 
 bool readWholeFile(const std::string& path, std::string& text, InputError& error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -31,6 +31,12 @@ const std::size_t TOKEN_SHOWN = 64;
 // a message shows it: by shownBytes, at most TOKEN_SHOWN characters.
 std::string shownToken(const char* text);
 
+// The end of the token at text: its first white space or the end of the text.
+const char* tokenEnd(const char* text);
+
+// The token at text as messages name it: shownToken in single quotes.
+std::string quotedToken(const char* text);
+
 // Reads a whole file into text. On failure stores "cannot read: <cause>" in
 // the error, with the file's name, and returns false.
 bool readWholeFile(const std::string& path, std::string& text, InputError& error);

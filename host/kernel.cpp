@@ -8,7 +8,7 @@ const int PIN_EVENT_WORD = 0;
 }  // namespace
 
 Kernel::Kernel()
-    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr), observer_(nullptr), now_(0), settlePending_(false), touched_{},
+    : pinNext_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr), observer_(nullptr), now_(0), touched_{},
       touchedCount_(0),
       pinEvents_(0), callbacks_(0), droppedCallbacks_(0) {}
 
@@ -46,13 +46,6 @@ void Kernel::scheduleCallback(int64_t time, IDSIMMODEL* model, int id) {
 
 bool Kernel::run(int64_t end, uint64_t budget) {
   for (; budget; --budget) {
-    if (settlePending_ &&
-        (queue_.empty() || queue_.top().time != now_ || queue_.top().kind != EventKind::CALL_BACK)) {
-      settlePending_ = false;
-      ++pinEvents_;
-      if (model_) model_->evaluate(now_, PIN_EVENT_WORD);
-      continue;
-    }
     int64_t queued = TIME_NEVER;
     bool pinsFirst = true;
     if (!queue_.empty()) {
@@ -80,6 +73,10 @@ bool Kernel::run(int64_t end, uint64_t budget) {
       ++callbacks_;
       model->timerEvent(now_, tag);
       if (host_) host_->calledBack(now_);
+    } else if (kind == EventKind::PINS) {
+      // The settling evaluate.
+      ++pinEvents_;
+      if (model_) model_->evaluate(now_, PIN_EVENT_WORD);
     } else if (host_) {
       host_->hostEvent(now_, kind, tag);
     }

@@ -115,7 +115,9 @@ public:
   // Asks for one evaluate at the current time with the pins' levels as they
   // are and no edge flags, after the call-backs due then and before the pin
   // changes; run makes it, counted as a pin event. For the start of a run.
-  void settle() { settlePending_ = true; }
+  // It waits in the queue as an event of the pins' own kind, which the
+  // queue's order puts just there.
+  void settle() { queue_.push(now_, EventKind::PINS, 0, nullptr); }
 
   // Runs the events due at or before end, at most budget of them. Returns
   // true when none is left at or before end; the time is then end (never
@@ -154,7 +156,6 @@ private:
   EvaluateListener* listener_;
   RunObserver* observer_;
   int64_t now_;
-  bool settlePending_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;
   uint64_t pinEvents_, callbacks_, droppedCallbacks_;

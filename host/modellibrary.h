@@ -33,6 +33,9 @@ private:
 // ctimer.dll in the directory of the running program.
 std::string defaultModelPath();
 
+// The model a run loads: the one given, or defaultModelPath when none is.
+inline std::string modelPath(const std::string& given) { return given.empty() ? defaultModelPath() : given; }
+
 // The system's text for an error code, without its line end.
 std::string systemMessage(DWORD code);
 

@@ -6,6 +6,7 @@
 #include "inputerror.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // The folder part of path ("out\x.csv" and "out/x.csv": "out"), when path
@@ -17,5 +18,11 @@ std::string missingFolder(const std::string& path);
 // "PATH: cannot create the WHAT: CAUSE" (the cause "no such folder: FOLDER"
 // when the folder is missing) in error and returns null.
 std::FILE* createOutput(const std::string& path, const char* mode, const char* what, InputError& error);
+
+// An output file that closes when it goes.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
 
 #endif

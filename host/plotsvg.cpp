@@ -1,6 +1,7 @@
 #include "plotsvg.h"
 
 #include "modelfacts.h"
+#include "runstatistics.h"
 #include "simtime.h"
 
 #include <algorithm>
@@ -112,13 +113,7 @@ std::string hmsLabel(double seconds, double step) {
 double valueOf(int mode, int reading) {
   switch (mode) {
   case Mode::TIME_SECS: return reading * 1e-6;
-  case Mode::TIME_HMS: {
-    // H MM SS sss, as the engine packs it; the remainders keep a negative
-    // reading's sign.
-    long long r = reading;
-    long long ms = r % 100000 + (r / 100000 % 100) * 60000 + (r / 10000000) * 3600000;
-    return static_cast<double>(ms) * 1e-3;
-  }
+  case Mode::TIME_HMS: return static_cast<double>(unpackHms(reading)) * 1e-3;
   default: return reading;
   }
 }

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "expectation.h"
 #include "modelfacts.h"
 #include "outputfolder.h"
 #include "simtime.h"
@@ -46,11 +47,9 @@ void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* 
   if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
   char seconds[32];
   if (!quiet_) {
-    char modeText[32];
-    const char* name = modeName(mode);
-    std::snprintf(modeText, sizeof modeText, "%d %s", mode, name ? name : "?");
     std::fprintf(table_, kinds ? "%16s  %-15s %11d  %-16s  %s\n" : "%16s  %-15s %11d  %s%s\n",
-                 formatSeconds(time, decimals_, seconds), modeText, reading, display, kinds ? kindName(kind) : "");
+                 formatSeconds(time, decimals_, seconds), modeText(mode).c_str(), reading, display,
+                 kinds ? kindName(kind) : "");
   }
   if (csv_)
     std::fprintf(csv_, "%s,%d,%d,%s%s%s\n", formatSeconds(time, 0, seconds), mode, reading, display,

@@ -118,7 +118,7 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
   std::vector<RunFile> inputs, outputs;
   if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
   if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
-  inputs.push_back({plan.dll.empty() ? defaultModelPath() : plan.dll, "the model"});
+  inputs.push_back({modelPath(plan.dll), "the model"});
   if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
   if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
   if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});

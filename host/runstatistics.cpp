@@ -23,8 +23,8 @@ int64_t unpackHms(int reading) {
 }
 
 RunStatistics::RunStatistics(int mode)
-    : mode_(mode), seen_(0), windowWhole_(mode == Mode::FREQUENCY), periodBase_(0), gatePeriods_(0),
-      gateTotalUs_(0), countResets_(0) {
+    : mode_(mode), seen_(0), windowWhole_(false), periodBase_(0), gatePeriods_(0), gateTotalUs_(0),
+      countResets_(0) {
   modeChanged(mode);
   windowWhole_ = mode == Mode::FREQUENCY;
 }

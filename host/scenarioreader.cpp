@@ -107,7 +107,7 @@ public:
   std::string token() const {
     const char* start = p;
     skipspace(&start);
-    return *start ? "'" + shownToken(start) + "'" : std::string("end of line");
+    return *start ? quotedToken(start) : std::string("end of line");
   }
 
   // Notes the once-only statement name, whose keyword is at; a second one
@@ -294,12 +294,6 @@ bool readVcd(Statement& s, Scenario& scenario) {
     return s.fail(s.p, "the vcd statement maps no signal (add clk SIGNAL, ce SIGNAL or rst SIGNAL)");
   scenario.vcd = vcd;
   return true;
-}
-
-// The end of the token at text: white space or the end of the text.
-const char* tokenEnd(const char* text) {
-  while (*text && !asciispace(static_cast<unsigned char>(*text))) ++text;
-  return text;
 }
 
 // A 32-bit integer that fills text up to end, as scansigned reads it.

@@ -87,15 +87,6 @@ Session::Session(const RunPlan& plan, Report& report)
 
 Session::~Session() { finish(); }
 
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace
-
 bool Session::start(std::string& error) {
   // The records' files first, so that a run whose outputs cannot be made
   // loads nothing; the records are made when the run's start is known.
@@ -110,7 +101,7 @@ bool Session::start(std::string& error) {
     return false;
   }
 
-  std::string path = plan_.dll.empty() ? defaultModelPath() : plan_.dll;
+  std::string path = modelPath(plan_.dll);
   if (!library_.load(path, error)) return false;
   for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
 

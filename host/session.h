@@ -111,9 +111,6 @@ public:
 
   Kernel kernel;
 
-  // What records the run (the plot, the VCD out); null when nothing does.
-  RunObserver* observer() { return observer_; }
-
 private:
   // The reading now: reportData at time, then showData; display is the
   // digits read back (at least 17 bytes).

@@ -22,13 +22,6 @@ bool sameText(const char* a, std::size_t length, const char* b, bool foldCase) {
 
 bool atTokenEnd(const char* p) { return !*p || asciispace(static_cast<unsigned char>(*p)); }
 
-const char* tokenEnd(const char* p) {
-  while (!atTokenEnd(p)) p++;
-  return p;
-}
-
-std::string quoted(const char* token) { return "'" + shownToken(token) + "'"; }
-
 struct Quantity {
   const char* what;      // "time", in messages
   const char* example;   // how it is written
@@ -66,9 +59,9 @@ int readQuantity(const char** cursor, const char** end, double* value, const Qua
   double number = 0;
   if (!scanrealunit(&past, &number)) {
     if (std::isnan(number) || !*start)
-      why = std::string("expected a ") + q.what + ", as " + q.example + (*start ? ", not " + quoted(start) : std::string());
+      why = std::string("expected a ") + q.what + ", as " + q.example + (*start ? ", not " + quotedToken(start) : std::string());
     else
-      why = std::string(q.what) + " " + quoted(start) + " is out of range";
+      why = std::string(q.what) + " " + quotedToken(start) + " is out of range";
     return 0;
   }
   const char* word = past;
@@ -76,12 +69,12 @@ int readQuantity(const char** cursor, const char** end, double* value, const Qua
   if (q.percentSign && *past == '%') past++;
   std::size_t length = static_cast<std::size_t>(past - word);
   if (!isUnit(word, length, q) || !atTokenEnd(past)) {
-    why = std::string("malformed ") + q.what + " " + quoted(start) + " (write it as " + q.example + ")";
+    why = std::string("malformed ") + q.what + " " + quotedToken(start) + " (write it as " + q.example + ")";
     return 0;
   }
   if (q.foldCase && length > 1 && *word == 'm' && !sameText(word + 1, length - 1, q.unit, false)) {
     std::string number(start, word);
-    why = quoted(start) + " is ambiguous: write " + number + "M" + q.unit + " (mega" + q.unitName + ") or " +
+    why = quotedToken(start) + " is ambiguous: write " + number + "M" + q.unit + " (mega" + q.unitName + ") or " +
           number + "m" + q.unit + " (milli" + q.unitName + ")";
     return 0;
   }
@@ -108,9 +101,9 @@ int readTime(const char** cursor, int64_t* ps, std::string& why) {
   if (!readQuantity(cursor, &end, &seconds, time, why)) return 0;
   double picoseconds = std::floor(seconds * 1e12 + 0.5);
   if (seconds < 0) {
-    why = "a time cannot be negative (" + quoted(*cursor) + ")";
+    why = "a time cannot be negative (" + quotedToken(*cursor) + ")";
   } else if (!(picoseconds < 9223372036854775807.0)) {
-    why = "time " + quoted(*cursor) + " is out of range (at most about 9223372s)";
+    why = "time " + quotedToken(*cursor) + " is out of range (at most about 9223372s)";
   } else {
     *ps = static_cast<int64_t>(picoseconds);
     *cursor = end;
@@ -125,11 +118,11 @@ int readFrequency(const char** cursor, double* hertz, std::string& why) {
   double value;
   if (!readQuantity(cursor, &end, &value, frequency, why)) return 0;
   if (!(value > 0) || 1e12 / value < 2) {
-    why = "frequency " + quoted(*cursor) + " must be above 0 and at most 500GHz";
+    why = "frequency " + quotedToken(*cursor) + " must be above 0 and at most 500GHz";
     return 0;
   }
   if (!(1e12 / value < 9223372036854775807.0)) {
-    why = "frequency " + quoted(*cursor) + " is too low: its period is out of range (at most about 9223372s)";
+    why = "frequency " + quotedToken(*cursor) + " is too low: its period is out of range (at most about 9223372s)";
     return 0;
   }
   *hertz = value;
@@ -145,7 +138,7 @@ int readPercent(const char** cursor, double* fraction, std::string& why) {
   // Judged as the fraction, which a tiny percentage (1e-322) leaves at 0.
   double share = value / 100;
   if (!(share > 0 && share < 1)) {
-    why = "percentage " + quoted(*cursor) + " must lie between 0% and 100%";
+    why = "percentage " + quotedToken(*cursor) + " must lie between 0% and 100%";
     return 0;
   }
   *fraction = share;

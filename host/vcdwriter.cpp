@@ -19,11 +19,16 @@ const Declaration declarations[VcdWriter::SIGNALS] = {
 
 }  // namespace
 
+VcdWriter::Value VcdWriter::levelValue(Level level) {
+  return Value{level != Level::UNDEFINED, level == Level::HIGH ? 1u : 0u};
+}
+
+VcdWriter::Value VcdWriter::modeValue(int mode) { return Value{mode >= 0 && mode < 4, static_cast<uint32_t>(mode) & 3u}; }
+
 VcdWriter::VcdWriter(std::FILE* file, const std::string& path, const RunStart& start)
     : file_(file), path_(path), pending_(0), lastStamp_(-1), used_(0), failed_(false) {
-  for (int pin = 0; pin < PIN_COUNT; ++pin)
-    now_[pin] = Value{start.levels[pin] != Level::UNDEFINED, start.levels[pin] == Level::HIGH ? 1u : 0u};
-  now_[MODE] = Value{start.mode >= 0 && start.mode < 4, static_cast<uint32_t>(start.mode) & 3u};
+  for (int pin = 0; pin < PIN_COUNT; ++pin) now_[pin] = levelValue(start.levels[pin]);
+  now_[MODE] = modeValue(start.mode);
   now_[READING] = now_[POINTS] = Value{false, 0};
 
   // A '$' of the source could end the comment early.
@@ -55,13 +60,12 @@ void VcdWriter::at(int64_t time) {
 
 void VcdWriter::pinsChanged(int64_t time, const Level levels[PIN_COUNT]) {
   at(time);
-  for (int pin = 0; pin < PIN_COUNT; ++pin)
-    now_[pin] = Value{levels[pin] != Level::UNDEFINED, levels[pin] == Level::HIGH ? 1u : 0u};
+  for (int pin = 0; pin < PIN_COUNT; ++pin) now_[pin] = levelValue(levels[pin]);
 }
 
 void VcdWriter::frame(int64_t time, int mode, int reading, unsigned pointMask, const char*) {
   at(time);
-  now_[MODE] = Value{mode >= 0 && mode < 4, static_cast<uint32_t>(mode) & 3u};
+  now_[MODE] = modeValue(mode);
   now_[READING] = Value{true, static_cast<uint32_t>(reading)};
   now_[POINTS] = Value{true, pointMask & 0xFFu};
 }

@@ -48,6 +48,10 @@ private:
     uint32_t bits;
     bool operator!=(const Value& other) const { return known != other.known || bits != other.bits; }
   };
+  // A pin's value: 0, 1, or x for an undefined level.
+  static Value levelValue(Level level);
+  // The mode's 2 bits; x for a mode outside them.
+  static Value modeValue(int mode);
 
   void at(int64_t time);
   void flush();
