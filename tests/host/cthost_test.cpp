@@ -142,23 +142,37 @@ bool contains(const std::vector<std::string>& rows, const std::string& row) {
 
 bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
-// A run that completes and whose CSV holds these rows among its others, the
-// last one ending it.
+// A run with its arguments and the rows of its CSV that a test expects.
 struct RowsCase {
   const char* name;
   std::vector<std::string> arguments;
   std::vector<std::string> rows;
 };
 
-void expectRows(const RowsCase& c) {
-  std::vector<std::string> arguments = c.arguments;
-  arguments.push_back("--csv");
-  arguments.push_back("cthost-test.csv");
+// Runs cthost.exe with the arguments and a fresh --csv cthost-test.csv, and
+// gives the CSV's lines in rows.
+Result runWithCsv(std::vector<std::string> arguments, std::vector<std::string>& rows) {
+  arguments.insert(arguments.end(), {"--csv", "cthost-test.csv"});
   DeleteFileA("cthost-test.csv");
   Result r = cthost(arguments);
+  rows = lines(readFile("cthost-test.csv"));
+  return r;
+}
+
+// The expectations among the lines: those that start with "expect".
+int expectations(const std::vector<std::string>& texts) {
+  int count = 0;
+  for (const std::string& text : texts) count += text.compare(0, 7, "expect ") == 0;
+  return count;
+}
+
+// A run that completes and whose CSV holds the case's rows among its others,
+// the last one ending it.
+void expectRows(const RowsCase& c) {
+  std::vector<std::string> rows;
+  Result r = runWithCsv(c.arguments, rows);
   EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
   EXPECT_EQ(r.err, "") << c.name;
-  std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
   ASSERT_FALSE(rows.empty()) << c.name;
   EXPECT_EQ(rows[0], "time_s,mode,reading,display") << c.name;
   for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
@@ -168,19 +182,11 @@ void expectRows(const RowsCase& c) {
 
 }  // namespace
 
-// The expectations a scenario file holds: its lines that start with
-// "expect".
-int expectationsIn(const std::string& file) {
-  int count = 0;
-  for (const std::string& line : lines(readFile(file))) count += line.compare(0, 7, "expect ") == 0;
-  return count;
-}
-
 // The examples carry their own expectations: running each is its test.
 TEST(Cthost, ExamplesMeetTheirExpectations) {
   for (const char* name : {"frequency.txt", "gate-time.txt", "count-vcd.txt"}) {
     std::string file = examples + name;
-    int count = expectationsIn(file);
+    int count = expectations(lines(readFile(file)));
     EXPECT_GE(count, 4) << name;
     Result r = cthost({file, "-q"});
     EXPECT_EQ(r.status, 0u) << name << "\n" << r.err;
@@ -264,12 +270,8 @@ TEST(Cthost, RunToTheEndOfTimeEnds) {
 // --rows: a row for each reset and each gate close, with the reading the
 // instrument held just before it, among the frames (all) or alone (events).
 TEST(Cthost, EventRowsShowTheReadingJustBeforeTheEvent) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> rows;   // the whole CSV after its heading
-  };
-  const Case cases[] = {
+  // Each case's rows are the whole CSV after its heading.
+  const RowsCase cases[] = {
       {"COUNT: a reset pulse, then CE shuts the gate",
        {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.7s ce low",
         "--until", "1s", "--frame", "500ms", "--rows", "all"},
@@ -296,21 +298,18 @@ TEST(Cthost, EventRowsShowTheReadingJustBeforeTheEvent) {
        {"0.3,3,300,00000300,reset", "0.5,3,200,00000200,reset", "0.6,3,100,00000100,gate-close",
         "0.7,3,100,00000100,reset", "0.9,0,100000,00.100000,gate-close", "1,0,100000,00.100000,frame"}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    arguments.push_back("--csv");
-    arguments.push_back("cthost-test.csv");
-    DeleteFileA("cthost-test.csv");
-    Result r = cthost(arguments);
+  std::string firstTable;
+  for (const RowsCase& c : cases) {
+    std::vector<std::string> rows;
+    Result r = runWithCsv(c.arguments, rows);
     EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
-    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
+    if (&c == cases) firstTable = r.out;
     ASSERT_FALSE(rows.empty()) << c.name;
     EXPECT_EQ(rows[0], "time_s,mode,reading,display,row") << c.name;
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), c.rows) << c.name;
   }
   // The table ends each row with its kind.
-  Result r = cthost(cases[0].arguments);
-  std::vector<std::string> table = lines(r.out);
+  std::vector<std::string> table = lines(firstTable);
   ASSERT_GE(table.size(), 3u);
   EXPECT_EQ(table[1], "        time (s)  mode                reading  display           row");
   EXPECT_EQ(table[2], "           0.400  3 COUNT                 400  00000400          reset");
@@ -593,27 +592,31 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
+// Whether done() came true, asked every 20 ms for up to ms milliseconds.
+template <class Done>
+bool waitUntil(Done done, DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    if (done()) return true;
+    Sleep(20);
+  } while (GetTickCount() - start < ms);
+  return false;
+}
+
 // A visible top-level window of the process, of the class and with the
 // caption (either null for any), waited for up to ms milliseconds.
 HWND waitForWindow(DWORD process, const char* className, const char* caption, DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    WindowSearch search{process, className, caption, nullptr};
+  WindowSearch search{process, className, caption, nullptr};
+  waitUntil([&search] {
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.found) return search.found;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return nullptr;
+    return search.found != nullptr;
+  }, ms);
+  return search.found;
 }
 
 // Whether the file holds the text, waited for up to ms milliseconds.
 bool waitForText(const char* file, const std::string& text, DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    if (readFile(file).find(text) != std::string::npos) return true;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return false;
+  return waitUntil([&] { return readFile(file).find(text) != std::string::npos; }, ms);
 }
 
 // The time of the last row that cthost.exe has printed so far; -1 for none.
@@ -629,11 +632,7 @@ double lastRowTime() {
 
 // Waits up to ms milliseconds for a row at or after time.
 bool waitForRow(double time, DWORD ms) {
-  DWORD start = GetTickCount();
-  while (lastRowTime() < time)
-    if (GetTickCount() - start > ms) return false;
-    else Sleep(20);
-  return true;
+  return waitUntil([time] { return lastRowTime() >= time; }, ms);
 }
 
 // Live, simulated time follows the wall clock with the panel shown; at the
@@ -876,12 +875,8 @@ TEST(Cthost, PanelPicture) {
 // instrument as the frame does, and reading twice at one time gives the
 // same.
 TEST(Cthost, ExpectationsComeAfterEverythingAtTheirTime) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> arguments;
-    std::vector<std::string> rows;   // CSV rows that must be there
-  };
-  const Case cases[] = {
+  // Each case's rows must be among the CSV's.
+  const RowsCase cases[] = {
       {"after the call-back that latches the window",
        {"--mode", "frequency", "--clock", "1kHz", "--until", "1s", "--do", "expect at 1s reading 1000"},
        {"1,2,1000,00001000"}},
@@ -898,17 +893,14 @@ TEST(Cthost, ExpectationsComeAfterEverythingAtTheirTime) {
         "expect at 0.75s display 00.750000", "--do", "expect at 1s reading 1000000"},
        {"0.75,0,750000,00.750000", "1,0,1000000,01.000000"}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::string> arguments = c.arguments;
-    arguments.insert(arguments.end(), {"--csv", "cthost-test.csv"});
-    int count = 0;
-    for (const std::string& a : arguments) count += a.compare(0, 7, "expect ") == 0;
-    Result r = cthost(arguments);
+  for (const RowsCase& c : cases) {
+    int count = expectations(c.arguments);
+    std::vector<std::string> rows;
+    Result r = runWithCsv(c.arguments, rows);
     EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
     EXPECT_EQ(r.err, "") << c.name;
     EXPECT_NE(r.out.find("\nexpectations: " + std::to_string(count) + " met, 0 failed\r\n"), std::string::npos)
         << c.name << "\n" << r.out;
-    std::vector<std::string> rows = lines(readFile("cthost-test.csv"));
     for (const std::string& row : c.rows) EXPECT_TRUE(contains(rows, row)) << c.name << ": no row " << row;
   }
 }

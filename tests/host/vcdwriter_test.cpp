@@ -1,5 +1,6 @@
 // The VCD out of a run: the whole text of a small run, read back by the
 // host's own VCD reader, and a write that fails is reported.
+#include "inputerror.h"
 #include "vcdreader.h"
 #include "vcdwriter.h"
 
@@ -7,18 +8,17 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 const Level L = Level::LOW, H = Level::HIGH, U = Level::UNDEFINED;
 
+// The file's bytes; empty when it cannot be read.
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  InputError error;
+  return readWholeFile(path, text, error) ? text : std::string();
 }
 
 // A run of 10 ns in COUNT with RST undefined from the start: events at 0
