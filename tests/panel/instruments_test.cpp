@@ -76,58 +76,33 @@ struct Instrument {
 };
 
 // The pixels of the panel's client area, outside its controls, that differ
-// from the background artwork, after a full repaint.
+// from the background artwork, after a full repaint; -1 when its size is
+// not the artwork's.
 int wrongBackgroundPixels(const PanelRig& rig) {
   HWND panel = rig.panel();
   RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Pixels artwork(rig.small() ? "BKGROUND" : "BKGROUND2");
-  Capture shot(panel);
-  if (shot.width != artwork.width || shot.height != artwork.height) return -1;
-  std::vector<RECT> controls;
-  for (HWND child = GetWindow(panel, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
-    controls.push_back(r);
-  }
-  int wrong = 0;
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      POINT p{x, y};
-      bool covered = false;
-      for (const RECT& r : controls) covered = covered || PtInRect(&r, p);
-      if (!covered && (shot.pixels[y * shot.width + x] & 0xFFFFFF) != artwork.at(x, y)) ++wrong;
-    }
-  return wrong;
+  RECT client;
+  GetClientRect(panel, &client);
+  return rig.offBackground(client);
 }
 
 // What one panel shows.
 struct Face {
   std::string digits;
   std::vector<int> lit;
-  bool operator==(const Face& o) const { return digits == o.digits && lit == o.lit; }
 };
 
 class EightInstruments : public testing::Test {
 protected:
   // Every panel at x1, so that eight fit side by side on the desktop.
   void SetUp() override {
-    HKEY key;
-    DWORD x1 = SizeChoice::X1;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                              &key, nullptr), ERROR_SUCCESS);
-    RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&x1), sizeof x1);
-    RegCloseKey(key);
-    reload();
+    ASSERT_TRUE(storeWindowScale(SizeChoice::X1));
+    ASSERT_TRUE(modelDll().reload());
   }
   void TearDown() override {
     instruments.clear();
-    RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
-    reload();
-  }
-  static void reload() {
-    modelDll().unload();
-    ASSERT_TRUE(modelDll().load());
+    storeWindowScale(-1);
+    ASSERT_TRUE(modelDll().reload());
   }
 
   std::vector<Instrument> instruments;

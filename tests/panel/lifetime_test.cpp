@@ -39,11 +39,9 @@ TEST(PanelLifetime, ControlsAreMadeAndDeletedWithThePanel) {
       EXPECT_EQ(GetWindowLongA(children[i], GWL_STYLE) & 0x50000080, 0x50000080);
     }
     rig.part.writes.clear();
-    modelDll().deleteactivemodel(rig.active);
+    rig.destroy();
     EXPECT_EQ(rig.part.closeCalls, 1);
     EXPECT_EQ(rig.part.writes.size(), 3u);
-    rig.active = nullptr;
-    rig.model = nullptr;
   }
   ResourceCount after = ResourceCount::now();
   EXPECT_FALSE(IsWindow(panel));

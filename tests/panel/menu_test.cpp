@@ -16,16 +16,8 @@ void CALLBACK closeMessageBox(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // A fresh load of the library with this stored choice (none when -1).
 void loadWithStored(long stored) {
-  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
-  if (stored >= 0) {
-    HKEY key;
-    DWORD value = static_cast<DWORD>(stored);
-    RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    RegCloseKey(key);
-  }
-  modelDll().unload();
-  ASSERT_TRUE(modelDll().load());
+  storeWindowScale(stored);
+  ASSERT_TRUE(modelDll().reload());
 }
 
 }  // namespace

@@ -156,3 +156,39 @@ std::vector<int> PanelRig::litLeds() const {
     if (ledLit(id)) lit.push_back(id);
   return lit;
 }
+
+int PanelRig::offBackground(const RECT& area) const {
+  Pixels background(small() ? "BKGROUND" : "BKGROUND2");
+  Capture shot(panel());
+  if (shot.width != background.width || shot.height != background.height) return -1;
+  std::vector<RECT> controls;
+  for (HWND child = GetWindow(panel(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, panel(), reinterpret_cast<POINT*>(&r), 2);
+    controls.push_back(r);
+  }
+  int off = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      POINT p = {x, y};
+      bool onControl = false;
+      for (const RECT& r : controls) onControl = onControl || PtInRect(&r, p);
+      if (!onControl && (shot.pixels[y * shot.width + x] & 0xFFFFFF) != background.at(x, y)) ++off;
+    }
+  return off;
+}
+
+bool storeWindowScale(long stored) {
+  RegDeleteKeyA(HKEY_CURRENT_USER, SETTINGS_KEY);
+  if (stored < 0) return true;
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return false;
+  DWORD value = static_cast<DWORD>(stored);
+  bool set = RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                            sizeof value) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return set;
+}

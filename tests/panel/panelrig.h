@@ -40,6 +40,10 @@ struct OpenMenu {
   RECT place{};         // the menu's window, in screen coordinates
 };
 
+// Stores the panel size choice that a load of the DLL reads (none when -1:
+// the settings key is deleted); false when it cannot be stored.
+bool storeWindowScale(long stored);
+
 class PanelRig : public Rig {
 public:
   explicit PanelRig(const std::map<std::string, std::string>& properties = {});
@@ -71,6 +75,10 @@ public:
   std::string glyphText() const;
   // Which of the twelve LEDs (ids 4 .. 12) are lit, as a set of ids.
   std::vector<int> litLeds() const;
+  // The pixels of area on the panel, outside its controls' windows, that are
+  // not the background artwork's at the same place; -1 when the panel is not
+  // the artwork's size.
+  int offBackground(const RECT& area) const;
 
   bool small() const;
 };

@@ -67,40 +67,13 @@ TEST(Popup, Answers) {
   EXPECT_EQ(log.answer(WM_DESTROY)->result, 0);
 }
 
-namespace {
-
-// The pixels of area on the panel that are not the background's at the same
-// place; the controls' windows are left out.
-int offBackground(const PanelRig& rig, const RECT& area) {
-  Pixels background(rig.small() ? "BKGROUND" : "BKGROUND2");
-  std::vector<RECT> controls;
-  for (HWND child = GetWindow(rig.panel(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(HWND_DESKTOP, rig.panel(), reinterpret_cast<POINT*>(&r), 2);
-    controls.push_back(r);
-  }
-  Capture shot(rig.panel());
-  int off = 0;
-  for (int y = area.top; y < area.bottom; ++y)
-    for (int x = area.left; x < area.right; ++x) {
-      POINT p = {x, y};
-      bool onControl = false;
-      for (const RECT& r : controls) onControl = onControl || PtInRect(&r, p);
-      if (!onControl && (shot.pixels[y * shot.width + x] & 0xFFFFFF) != background.at(x, y)) ++off;
-    }
-  return off;
-}
-
-}  // namespace
-
 // WM_PAINT copies the background into the update rectangle from the same
 // place of the background, over whatever the window held there.
 TEST(Popup, PaintCopiesTheBackground) {
   PanelRig rig;
   RECT client;
   GetClientRect(rig.panel(), &client);
-  EXPECT_EQ(offBackground(rig, client), 0);
+  EXPECT_EQ(rig.offBackground(client), 0);
 
   HDC dc = GetDC(rig.panel());
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -108,7 +81,7 @@ TEST(Popup, PaintCopiesTheBackground) {
   RECT part = {client.right / 4, client.bottom / 3, client.right, client.bottom};
   InvalidateRect(rig.panel(), &part, FALSE);
   UpdateWindow(rig.panel());
-  EXPECT_EQ(offBackground(rig, part), 0);
+  EXPECT_EQ(rig.offBackground(part), 0);
 }
 
 // An object bound again has a new popup; when the earlier popup's window

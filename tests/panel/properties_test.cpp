@@ -45,10 +45,8 @@ TEST(Properties, WrittenBackWhenThePanelCloses) {
       PanelRig rig(c.properties);
       rig.click(RESET_EDGE_BUTTON);   // 0 -> 1
       rig.part.writes.clear();
-      modelDll().deleteactivemodel(rig.active);
+      rig.destroy();
       writes = rig.part.writes;
-      rig.active = nullptr;
-      rig.model = nullptr;
     }
     ASSERT_EQ(writes.size(), 3u);
     EXPECT_EQ(writes[0].name, "GATEPOL");

@@ -112,9 +112,7 @@ TEST(Release, EverythingThePanelTakesIsGivenBack) {
     EXPECT_EQ(taken.releasedBitmaps.front().compare(0, 8, "BKGROUND"), 0);
 
     // The background goes with the object, after its panel.
-    modelDll().deleteactivemodel(rig.active);
-    rig.active = nullptr;
-    rig.model = nullptr;
+    rig.destroy();
     ASSERT_FALSE(taken.releasedBitmaps.empty());
     EXPECT_EQ(taken.releasedBitmaps.back().compare(0, 8, "BKGROUND"), 0);
   }

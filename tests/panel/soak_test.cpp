@@ -65,9 +65,7 @@ std::string panelLife(int life) {
     if (closer.opened != 1) return "the context menu did not open once";
   }
   rig.part.writes.clear();
-  modelDll().deleteactivemodel(rig.active);
-  rig.active = nullptr;
-  rig.model = nullptr;
+  rig.destroy();
   // Every click took: both polarities swapped, the mode moved on.
   if (rig.part.writes.size() != 3 || rig.part.writes[0].text != "1" || rig.part.writes[1].text != "1" ||
       rig.part.writes[2].text != std::to_string((mode + 1) % Mode::KINDS))

@@ -227,9 +227,7 @@ public:
 
     // The properties go back as the buttons left them.
     rig.part.writes.clear();
-    modelDll().deleteactivemodel(rig.active);
-    rig.active = nullptr;
-    rig.model = nullptr;
+    rig.destroy();
     std::vector<std::string> written;
     for (const PropertyWrite& w : rig.part.writes) written.push_back(w.name + "=" + w.text);
     std::vector<std::string> wanted = {"GATEPOL=" + std::to_string(ref_->gatePol),

@@ -42,10 +42,7 @@ long storedChoice() {
   return rc == ERROR_SUCCESS && type == REG_DWORD ? static_cast<long>(value) : -1;
 }
 
-void reloadLibrary() {
-  modelDll().unload();
-  ASSERT_TRUE(modelDll().load());
-}
+void reloadLibrary() { ASSERT_TRUE(modelDll().reload()); }
 
 int clientWidth(PanelRig& rig) {
   RECT client{};

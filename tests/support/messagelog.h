@@ -26,7 +26,7 @@ public:
 
   // Records what window receives from now on, before its own procedure runs.
   void watch(HWND window);
-  void add(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0);
+  void add(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void clear() { recorded.clear(); }
   int count(HWND window, UINT message) const;
   // Empty when the recorded messages are exactly the expected ones, in

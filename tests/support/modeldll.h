@@ -12,6 +12,11 @@ struct ModelDll : ModelLibrary {
     std::string error;
     return ModelLibrary::load("ctimer.dll", error);
   }
+  // Unloads it and loads it afresh, so that it reads what it reads at a load.
+  bool reload() {
+    unload();
+    return load();
+  }
 };
 
 // One load for the whole test program.

@@ -46,9 +46,15 @@ public:
       model = modelDll().createdsimmodel("CTIMER", nullptr);
     }
   }
-  ~Rig() {
+  ~Rig() { destroy(); }
+
+  // Deletes the object now, as the rig's end would, which then has nothing
+  // left to delete.
+  void destroy() {
     if (active) modelDll().deleteactivemodel(active);
     else if (model) modelDll().deletedsimmodel(model);
+    active = nullptr;
+    model = nullptr;
   }
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
