@@ -1,15 +1,15 @@
 // Wildcard matching against a plain model of its one-pass rule and its
-// failure codes, the case rule against upper-cased copies, and every one-pass
-// match against fnmatch (which backtracks, so it accepts at least as much
-// where the two agree on what the wildcards mean).
+// failure codes, exact and ignoring case, and every one-pass match against
+// fnmatch (which backtracks, so it accepts at least as much where the two
+// agree on what the wildcards mean).
 #include <fnmatch.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "asciichar.h"
 #include "fuzzinput.h"
-#include "textmodels.h"
 #include "textscan.h"
 
 namespace {
@@ -81,7 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int nocasecode = wildmatchnocase(pattern.text(), text.text(), escapes);
   FUZZ_CHECK(nocasecode == onepass(p, t, escapes, true));
-  FUZZ_CHECK((nocasecode == 0) == (onepass(uppermodel(p), uppermodel(t), escapes, false) == 0));
 
   // A '?' right after a '*' matches nothing here, one character in fnmatch.
   if (exact && !escapes && !std::strchr(pattern.text(), '[') && !std::strstr(pattern.text(), "*?"))

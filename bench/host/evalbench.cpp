@@ -36,8 +36,7 @@ const int ROUNDS = 60;
 const int EVENTS = 200000;     // a round
 const int CHECKED_EVENTS = 64;
 const int64_t STEP = 1234567;  // ps between events
-const char* const GOAL = "<= 1.2";
-const double GOAL_RATIO = 1.2;
+const double GOAL_RATIO = 1.2;   // at most
 
 enum class Stimulus { CLOCK, GATE };
 
@@ -305,6 +304,8 @@ int main() {
   // spell of the machine falls on all cells alike.
   for (int round = 0; round < ROUNDS; ++round)
     for (auto& run : runs) run->round(round);
+  char goal[16];
+  std::snprintf(goal, sizeof goal, "<= %g", GOAL_RATIO);
   std::vector<Timing> timings;
   for (auto& run : runs) timings.push_back(run->timing);
 
@@ -321,10 +322,10 @@ int main() {
   }
   for (std::size_t i = 0; i < timings.size(); ++i) {
     const Timing& t = timings[i];
-    printBenchCell(group, CELLS[i].name, benchTimeText(t.ours), benchTimeText(t.peer), t.ours / t.peer, GOAL);
+    printBenchCell(group, CELLS[i].name, benchTimeText(t.ours), benchTimeText(t.peer), t.ours / t.peer, goal);
   }
   const Timing& w = timings[worst];
   printBenchRow(group + " (worst: " + CELLS[worst].name + ")", benchTimeText(w.ours), benchTimeText(w.peer),
-                w.ours / w.peer, GOAL);
+                w.ours / w.peer, goal);
   return 0;
 }

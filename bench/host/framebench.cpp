@@ -12,11 +12,9 @@
 //     frame, counted and timed through its import table;
 //   - the same run with the panel's windows drawn, as when a picture of the
 //     panel is asked for (--panel), where every changed digit is repainted.
-// Then the row of the goal:
-//   row | headless frame, changing reading | ours X us | goal <= 5 us | met
-// ("not met" when it is not), and last the same row in the format of
-// bench/benchrow.h, the goal being a time rather than a ratio: the time a
-// frame in microseconds stands as the ratio, with no peer.
+// Then the row of the goal in the format of bench/benchrow.h, the goal being
+// a time rather than a ratio: the time a frame in microseconds stands as the
+// ratio, with no peer.
 #include "benchrow.h"
 #include "benchsession.h"
 #include "importpatch.h"
@@ -128,9 +126,6 @@ int main() {
   printRepaints("ctimer.dll, no panel shown:", headless, headlessRun);
   std::printf("  %-34s %8.2f us a frame\n", "nullmodel.dll (the host alone):", hostAlone);
   printRepaints("ctimer.dll, panel drawn (--panel):", drawn, drawnRun);
-  bool met = headless <= GOAL_US;
-  std::printf("row | headless frame, changing reading | ours %.2f us | goal <= %g us | %s\n", headless,
-              GOAL_US, met ? "met" : "not met");
   char ours[32], goal[16];
   std::snprintf(ours, sizeof ours, "%.2f us", headless);
   std::snprintf(goal, sizeof goal, "<= %g", GOAL_US);
