@@ -18,7 +18,8 @@
 #   that hiding or destroying a shown window does not wait for a window
 #   manager, and so that the monitor size is fixed. The size is 1024x768
 #   unless CTIMER_DESKTOP gives another (for example 1920x1080); each size is
-#   its own named desktop, and the lane goes back to the default one after.
+#   its own named desktop, which the prefix names from the run that asks for
+#   it until a run asks for another.
 # - The run's Wine session (server, services, desktop) ends with it; the
 #   lane's Xvfb is left running for later runs: scripts/test.sh stops them
 #   all, scripts/run.sh the one its runs started.
@@ -28,21 +29,15 @@ set -u
 build=$(cd "$1" && pwd); shift
 . "$(dirname "$0")/winelanes.sh"
 
-if [ $# -eq 0 ] && [ -n "${CTIMER_WINE_LANE:-}" ]; then
-  wine_lane_take "$build"
-  wine_lane_enter "$lane"
-  exit 0
-fi
-if [ $# -eq 0 ]; then
+if [ $# -eq 0 ] && [ -z "${CTIMER_WINE_LANE:-}" ]; then
   count=$(wine_lane_count) || exit 2
   k=1
   pids=""
   while [ "$k" -le "$count" ]; do
-    mkdir -p "$build/lanes/$k"
     (
-      exec 9>"$build/lanes/$k/lock"
-      flock 9
-      wine_lane_enter "$build/lanes/$k"
+      CTIMER_WINE_LANE=$k
+      wine_lane_take "$build"
+      wine_lane_enter "$lane"
     ) &
     pids="$pids $!"
     k=$((k + 1))
@@ -54,25 +49,11 @@ fi
 
 wine_lane_take "$build"
 wine_lane_enter "$lane"
-
-# The desktop the prefix's registry names is kept in prefix/.ctimer-desktop
-# (none: "Default"), so that a run that did not get to put it back (killed)
-# leaves no other size to the next.
-use_desktop() {
-  [ "$1" = Default ] ||
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "$2" /f >/dev/null 2>&1 9>&-
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$1" /f >/dev/null 2>&1 9>&-
-  echo "$1" >"$WINEPREFIX/.ctimer-desktop"
-}
-desktop=Default
-[ -z "${CTIMER_DESKTOP:-}" ] || desktop=D$CTIMER_DESKTOP
-[ "$(cat "$WINEPREFIX/.ctimer-desktop" 2>/dev/null || echo Default)" = "$desktop" ] ||
-  use_desktop "$desktop" "${CTIMER_DESKTOP:-}"
+[ $# -gt 0 ] || exit 0
 
 wine "$@" 9>&-
 status=$?
 
-[ "$desktop" = Default ] || use_desktop Default
 # The session ends with the run. Its Wine server and helpers (services, the
 # desktop) keep the stderr of the run that started them, and a caller that
 # reads that to its end (ctest, a test's subprocess) would wait until they

@@ -115,8 +115,9 @@ WINE_LANE_PREFIX_VERSION=2
 # every process it starts from now on to the lane's processor
 # (wine_lane_cpu), exports the lane's Wine environment and DISPLAY (the
 # caller's own DISPLAY when it has one, else the lane's Xvfb, started when it
-# is not running), and makes the prefix when it is not complete. Exits with
-# status 1 when the display or the prefix cannot be made.
+# is not running), makes the prefix when it is not complete and names its
+# desktop (wine_lane_desktop). Exits with status 1 when the display or the
+# prefix cannot be made.
 #
 # The binding: a Windows program, its Wine server and the display answer one
 # another all the time, and on this kind of virtual machine each answer that
@@ -145,6 +146,23 @@ wine_lane_enter() {
     wineserver -w 9>&-
     echo "$WINE_LANE_PREFIX_VERSION" >"$WINEPREFIX/.ctimer-ready"
   fi
+  wine_lane_desktop
+}
+
+# wine_lane_desktop, with the lane entered: makes the prefix name the
+# desktop that CTIMER_DESKTOP gives (WIDTHxHEIGHT, a named desktop of its
+# own) or, without it, the default one. The name in use is kept in
+# prefix/.ctimer-desktop (none: "Default"), so that the registry is written
+# only when it changes, and a run that was killed leaves no other size to
+# the next.
+wine_lane_desktop() {
+  desktop=Default
+  [ -z "${CTIMER_DESKTOP:-}" ] || desktop=D$CTIMER_DESKTOP
+  [ "$(cat "$WINEPREFIX/.ctimer-desktop" 2>/dev/null || echo Default)" != "$desktop" ] || return 0
+  [ "$desktop" = Default ] ||
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$desktop" /d "$CTIMER_DESKTOP" /f >/dev/null 2>&1 9>&-
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d "$desktop" /f >/dev/null 2>&1 9>&-
+  echo "$desktop" >"$WINEPREFIX/.ctimer-desktop"
 }
 
 # wine_lane_display LANE CPU, with the lane's lock held and its Wine

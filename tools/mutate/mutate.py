@@ -224,7 +224,6 @@ class Scratch:
     def stop(self):
         """Ends what the runs left behind: the Wine processes and the Xvfb
         servers of the scratch tree's lanes."""
-        self.stop_wine()
         subprocess.run([os.path.join(self.source, "cmake", "wine-stop.sh"), self.build, "none"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -289,7 +288,7 @@ def report(mutants, elapsed):
     lines.append(f"{len(mutants)} mutants: {counts['killed']} killed, {counts['survived']} survived "
                  f"({explained} equivalent), {counts['stale']} stale, {counts['unbuilt']} unbuilt; "
                  f"{share}; {minutes(elapsed)}")
-    return "\n".join(lines) + "\n", counts, explained
+    return "\n".join(lines) + "\n"
 
 
 def main():
@@ -316,6 +315,9 @@ def main():
         return 0
 
     start = time.monotonic()
+    # The tests run one at a time, and the programs a test starts run in its
+    # Wine session: one Wine lane serves them all.
+    os.environ.setdefault("CTIMER_WINE_LANES", "1")
     scratch = Scratch(os.path.abspath(args.scratch), args.jobs, args.timeout)
     try:
         print(f"scratch tree {scratch.source}: building", flush=True)
@@ -331,7 +333,7 @@ def main():
         scratch.rebuild(os.path.join(scratch.logs, "build.log"))
     finally:
         scratch.stop()
-    text, counts, explained = report(mutants, time.monotonic() - start)
+    text = report(mutants, time.monotonic() - start)
     with open(os.path.join(scratch.directory, "report.md"), "w", encoding="utf-8") as f:
         f.write(text)
     print()
