@@ -1,29 +1,24 @@
 #include "eventrows.h"
 
-#include "modelfacts.h"
-
-bool isResetEdge(int resetEdge, bool rising, bool falling) {
-  if (resetEdge == ResetEdge::RISING) return rising;
-  if (resetEdge == ResetEdge::FALLING) return falling;
-  return false;
+bool passes(PinTest test, Level level, bool rising, bool falling) {
+  switch (test) {
+  case PinTest::HIGH_LEVEL: return level == Level::HIGH;
+  case PinTest::LOW_LEVEL: return level == Level::LOW;
+  case PinTest::RISING_EDGE: return rising;
+  case PinTest::FALLING_EDGE: return falling;
+  default: return false;
+  }
 }
 
-bool isGateShut(int gatePolarity, Level ce) {
-  if (gatePolarity == GatePolarity::POSITIVE) return ce == Level::LOW;
-  if (gatePolarity == GatePolarity::NEGATIVE) return ce == Level::HIGH;
-  return false;
-}
-
-bool isGateOpen(int gatePolarity, Level ce) {
-  if (gatePolarity == GatePolarity::POSITIVE) return ce != Level::LOW;
-  if (gatePolarity == GatePolarity::NEGATIVE) return ce != Level::HIGH;
-  return false;
+bool gateCloses(int polarityBefore, Level before, int polarityAfter, Level after) {
+  return isGateOpen(polarityBefore, [before](PinTest test) { return passes(test, before); }) &&
+         isGateShut(polarityAfter, [after](PinTest test) { return passes(test, after); });
 }
 
 PinVerdict judgePins(const SimPin pins[PIN_COUNT], int gatePolarity, int resetEdge) {
   const SimPin& rst = pins[PIN_RST];
   const SimPin& ce = pins[PIN_CE];
   Level ceBefore = ce.touched ? ce.before : ce.level;
-  return PinVerdict{isResetEdge(resetEdge, rst.rising, rst.falling),
-                    gateCloses(gatePolarity, ceBefore, gatePolarity, ce.level)};
+  bool reset = isResetEdge(resetEdge, [&rst](PinTest test) { return passes(test, rst.level, rst.rising, rst.falling); });
+  return PinVerdict{reset, gateCloses(gatePolarity, ceBefore, gatePolarity, ce.level)};
 }

@@ -3,13 +3,10 @@
 // pins and the panel's presses by the instrument's own rules, so that the
 // reading held just before can be read off.
 //
-//   reset edge:  RSTEDGE 0 (rising): RST rises; 1 (falling): RST falls;
-//                any other value: never.
-//   gate shut:   GATEPOL 0 (positive): CE is low; 1 (negative): CE is high;
-//                any other value: never.
-//   gate open:   GATEPOL 0: CE is not low; 1: CE is not high; other: never.
-//   gate close:  the gate was open by CE's level before the event (under the
-//                polarity before it) and is shut by its level after it.
+// The rules of reset edges and of the gate are the instrument's own
+// (instrumentrules.h); a gate close is an open gate, by CE's level before
+// the event under the polarity before it, that CE's level after the event
+// shuts under the polarity after it.
 //
 // Each is judged at the event where the pins show it, as the kernel tells
 // its EvaluateListener (kernel.h). In the TIME modes the instrument takes up
@@ -18,17 +15,15 @@
 #ifndef EVENTROWS_H
 #define EVENTROWS_H
 
+#include "instrumentrules.h"
 #include "kernel.h"
 
-bool isResetEdge(int resetEdge, bool rising, bool falling);
-bool isGateShut(int gatePolarity, Level ce);
-bool isGateOpen(int gatePolarity, Level ce);
+// Whether a pin at level, rising or falling at this event, passes test.
+bool passes(PinTest test, Level level, bool rising = false, bool falling = false);
 
 // Whether the gate closes when CE goes from before to after and the polarity
 // from polarityBefore to polarityAfter.
-inline bool gateCloses(int polarityBefore, Level before, int polarityAfter, Level after) {
-  return isGateOpen(polarityBefore, before) && isGateShut(polarityAfter, after);
-}
+bool gateCloses(int polarityBefore, Level before, int polarityAfter, Level after);
 
 // What the pin event being evaluated does (the kernel's pins while evaluate
 // runs: levels, edges, and the level before the event of each pin driven).

@@ -35,7 +35,7 @@
 
 #include "eventkind.h"
 #include "eventqueue.h"
-#include "modelapi.h"
+#include "simapi.h"
 #include "runobserver.h"
 #include "simpin.h"
 #include "simtime.h"

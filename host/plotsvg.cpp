@@ -1,7 +1,7 @@
 #include "plotsvg.h"
 
 #include "modelfacts.h"
-#include "runstatistics.h"
+#include "instrumentrules.h"
 #include "simtime.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "runstatistics.h"
 
-#include "modelfacts.h"
+#include "instrumentrules.h"
 
 #include <cmath>
 
@@ -15,11 +15,6 @@ void WindowStatistics::add(int reading) {
   double delta = reading - mean;
   mean += delta / static_cast<double>(windows);
   squares_ += delta * (reading - mean);
-}
-
-int64_t unpackHms(int reading) {
-  int64_t packed = reading;
-  return packed % 100000 + (packed / 100000) % 100 * 60000 + packed / 10000000 * 3600000;
 }
 
 RunStatistics::RunStatistics(int mode)

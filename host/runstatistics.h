@@ -86,7 +86,4 @@ private:
   std::vector<int> countsBeforeResets_;
 };
 
-// A TIME (hms) reading, packed as H MM SS sss, in milliseconds.
-int64_t unpackHms(int reading);
-
 #endif

@@ -3,7 +3,7 @@
 #ifndef SIMPIN_H
 #define SIMPIN_H
 
-#include "hostapi.h"
+#include "simapi.h"
 #include "pinlevel.h"
 #include "unusedslot.h"
 

@@ -6,6 +6,7 @@
 // 32-bit and wrap modulo 2^32 when a measurement outgrows them; the display
 // shows the last eight digits long before that.
 #include "ctimer.h"
+#include "instrumentrules.h"
 
 #include <cmath>
 
@@ -16,19 +17,22 @@ namespace {
 const int FIND_PIN_FLAGS = 1;
 const int CALL_BACK_ID = 0;
 
-// The units of the TIME modes in picoseconds.
-const unsigned PS_PER_US = 1000000u;
-const unsigned PS_PER_MS = 1000000000u;
-
 // Branch hints that lay the common case out straight: pins given, the
 // settings at their defaults, no reset at this event.
 inline bool usually(bool condition) { return __builtin_expect(condition, 1); }
 inline bool rarely(bool condition) { return __builtin_expect(condition, 0); }
 
-// One of a pin's tests; the operation is a constant at every use, so that,
-// inline, this is the slot's own call.
-inline bool test(ISIMPIN* pin, int (ISIMPIN::*operation)()) {
-  return usually(pin != nullptr) && (pin->*operation)() != 0;
+// One of a pin's tests; the test is a constant at every use once inline, so
+// that this is the slot's own call.
+inline bool test(ISIMPIN* pin, PinTest which) {
+  if (rarely(pin == nullptr)) return false;
+  switch (which) {
+  case PinTest::HIGH_LEVEL: return pin->isHighLevel() != 0;
+  case PinTest::LOW_LEVEL: return pin->isLowLevel() != 0;
+  case PinTest::RISING_EDGE: return pin->isRisingEdge() != 0;
+  case PinTest::FALLING_EDGE: return pin->isFallingEdge() != 0;
+  default: return false;
+  }
 }
 
 // Doubles hold every integer below 2^53 in magnitude exactly.
@@ -87,35 +91,19 @@ inline unsigned wholeUnits(int64_t elapsed, unsigned psPerUnit) {
 
 int addWrapping(int a, unsigned b) { return static_cast<int>(static_cast<unsigned>(a) + b); }
 
-// Milliseconds as eight decimal digits H MM SS sss: one hour digit (more when
-// the hours reach 10, wrapping modulo 2^32), two minute digits and five
-// digits of seconds and milliseconds. Divisions truncate toward zero.
-int packHms(int ms) {
-  unsigned seconds = static_cast<unsigned>(ms % 60000);
-  unsigned minutes = static_cast<unsigned>((ms / 60000) % 60);
-  unsigned hours = static_cast<unsigned>(ms / 3600000);
-  return static_cast<int>(seconds + minutes * 100000u + hours * 10000000u);
-}
-
 }  // namespace
 
 // The pin tests, each made once at an event, inline in evaluate.
 inline bool CTIMER::resetEdgeSeen() {
-  if (usually(resetEdge == ResetEdge::RISING)) return test(rstPin, &ISIMPIN::isRisingEdge);
-  if (resetEdge == ResetEdge::FALLING) return test(rstPin, &ISIMPIN::isFallingEdge);
-  return false;
+  return isResetEdge(resetEdge, [this](PinTest which) { return test(rstPin, which); });
 }
 
 inline bool CTIMER::gateShut() {
-  if (usually(gatePolarity == GatePolarity::POSITIVE)) return test(cePin, &ISIMPIN::isLowLevel);
-  if (gatePolarity == GatePolarity::NEGATIVE) return test(cePin, &ISIMPIN::isHighLevel);
-  return false;
+  return isGateShut(gatePolarity, [this](PinTest which) { return test(cePin, which); });
 }
 
 inline bool CTIMER::gateOpen() {
-  if (usually(gatePolarity == GatePolarity::POSITIVE)) return !test(cePin, &ISIMPIN::isLowLevel);
-  if (gatePolarity == GatePolarity::NEGATIVE) return !test(cePin, &ISIMPIN::isHighLevel);
-  return false;
+  return isGateOpen(gatePolarity, [this](PinTest which) { return test(cePin, which); });
 }
 
 void CTIMER::attachCircuit(ISIMINSTANCE* newInstance, ISIMCIRCUIT* newCircuit) {
@@ -150,7 +138,7 @@ void CTIMER::timerEvent(int64_t time, int) {
 inline void CTIMER::closeGate(int64_t time) {
   int64_t elapsed = static_cast<int64_t>(static_cast<uint64_t>(time) -
                                          static_cast<uint64_t>(gateOpenedAt) + 1u);
-  unsigned units = mode == Mode::TIME_SECS ? wholeUnits(elapsed, PS_PER_US) : wholeUnits(elapsed, PS_PER_MS);
+  unsigned units = mode == Mode::TIME_SECS ? wholeUnits(elapsed, static_cast<unsigned>(PS_PER_US)) : wholeUnits(elapsed, static_cast<unsigned>(PS_PER_MS));
   count = addWrapping(count, units);
   shown = count;
   gateClosedAt = time;
@@ -176,7 +164,7 @@ void CTIMER::evaluate(int64_t time, int) {
     if (rarely(resetEdgeSeen())) {
       count = 0;
       shown = 0;
-    } else if (test(clkPin, &ISIMPIN::isRisingEdge) && gateOpen()) {
+    } else if (test(clkPin, PinTest::RISING_EDGE) && gateOpen()) {
       // The clock first: at an event with no rising edge the gate is not asked.
       count = addWrapping(count, 1);
     }

@@ -1,4 +1,6 @@
-// The host simulator's objects, as the model sees them.
+// The host simulator's objects, as the model sees them: the component and
+// its panel popup here, the instance, the kernel and the pins (portable) in
+// simapi.h.
 //
 // Each interface is an abstract class of pure virtual operations in a fixed
 // slot order, with no destructor and no data; the host's own objects have
@@ -9,6 +11,8 @@
 #ifndef HOSTAPI_H
 #define HOSTAPI_H
 
+#include "simapi.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -16,9 +20,6 @@
 // What the model asks for when it opens its panel popup: the caption and the
 // outer size of a window whose client area is the panel background.
 struct POPUPINFO { int zero0; int zero1; const char* caption; int width; int height; int zero5; };
-
-// A reading handed from the digital model to the component model.
-struct TYPEDVALUE { int typeCode; int intValue; };   // typeCode 2 = integer
 
 class IMSGHLR;  class IDSIMMODEL;  class IPANELPOPUP;  class ISIMPIN;
 
@@ -82,48 +83,6 @@ public:
   virtual int setMessageHandler(IMSGHLR* handler) = 0;                       // slot 2
   // The window's default processing; its result.
   virtual LRESULT defaultMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;  // slot 3
-};
-
-// The simulated instance of the component.
-class ISIMINSTANCE {
-public:
-  virtual void unused0() = 0;
-  virtual void unused1() = 0;
-  // The property text, or null (fallback is passed as null).
-  virtual char* lookupProperty(const char* name, const char* fallback) = 0; // slot 2
-  virtual void unused3() = 0;
-  virtual void unused4() = 0;
-  virtual void unused5() = 0;
-  virtual void unused6() = 0;
-  virtual void unused7() = 0;
-  virtual void unused8() = 0;
-  virtual void unused9() = 0;
-  virtual void unused10() = 0;
-  virtual void unused11() = 0;
-  // That pin's ISIMPIN (flags 1).
-  virtual ISIMPIN* findPin(const char* name, int flags) = 0;                 // slot 12
-};
-
-// The simulation kernel.
-class ISIMCIRCUIT {
-public:
-  // Writes the current time in picoseconds to *time (flags -1).
-  virtual void currentTime(int64_t* time, int flags) = 0;                       // slot 0
-  // Calls model->timerEvent(time, id) when the simulation reaches time (ps).
-  virtual void scheduleCallback(int64_t time, IDSIMMODEL* model, int id) = 0;  // slot 1
-};
-
-// A digital pin at the current event; each test answers nonzero for true.
-class ISIMPIN {
-public:
-  virtual void unused0() = 0;
-  virtual void unused1() = 0;
-  virtual void unused2() = 0;
-  virtual void unused3() = 0;
-  virtual int isHighLevel() = 0;      // slot 4: the pin is high
-  virtual int isLowLevel() = 0;       // slot 5: the pin is low
-  virtual int isRisingEdge() = 0;     // slot 6: the pin rose at this event
-  virtual int isFallingEdge() = 0;    // slot 7: the pin fell at this event
 };
 
 #endif

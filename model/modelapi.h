@@ -30,18 +30,8 @@ public:
   virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0; // slot 0
 };
 
-// The digital simulation model: set-up, pin events, call-backs, read-outs.
-class IDSIMMODEL {
-public:
-  virtual int pinIsDigital(const char* pin) = 0;                     // slot 0, gives 1
-  virtual void attachCircuit(ISIMINSTANCE* instance, ISIMCIRCUIT* circuit) = 0; // slot 1
-  virtual void runControl(int control) = 0;                          // slot 2
-  virtual void actuatorChange(int a, int b, int c) = 0;              // slot 3
-  virtual int reportData(double seconds, TYPEDVALUE* value) = 0;     // slot 4, gives 1
-  virtual void evaluate(int64_t time, int modeWord) = 0;             // slot 5
-  virtual void timerEvent(int64_t time, int id) = 0;                 // slot 6
-  virtual int auxQuery(int query) = 0;                               // slot 7, gives 0
-};
+// The digital simulation model, IDSIMMODEL, is declared with the host's
+// simulation objects in simapi.h, which hostapi.h includes.
 
 // The types of the four exports, which are extern "C", cdecl and found by
 // these names: createactivemodel, createdsimmodel, deleteactivemodel,

@@ -13,6 +13,8 @@
 
 // Simulation time: signed 64-bit picoseconds.
 constexpr int64_t PS_PER_SECOND = 1000000000000LL;
+constexpr int64_t PS_PER_MS = 1000000000LL;
+constexpr int64_t PS_PER_US = 1000000LL;
 
 // TYPEDVALUE::typeCode of an integer reading in intValue, the only kind that
 // the model gives and shows.
@@ -27,13 +29,48 @@ constexpr int COUNT = 3;       // rising CLK edges since the last reset
 constexpr int KINDS = 4;
 }  // namespace Mode
 
-// Each mode's legend on the panel, by value.
-inline constexpr const char* MODE_NAMES[Mode::KINDS] = {"TIME (secs)", "TIME (hms)", "FREQUENCY",
-                                                        "COUNT"};
+// How a mode makes its reading, and so which statistics a run gives it.
+enum class MeasureKind {
+  GATE_TIME,      // open-gate time in whole units: gate periods and their total
+  WINDOW_COUNT,   // edges latched each second: the readings of whole windows
+  EDGE_COUNT,     // edges since the last reset: the count before each reset
+};
+
+// What one mode is, for the instrument, its panel, its host and the artwork.
+struct ModeFacts {
+  const char* keyword;     // its name in a scenario ("secs")
+  const char* name;        // its legend on the panel ("TIME (secs)")
+  const char* unit;        // the unit of the reading ("microseconds")
+  MeasureKind measure;
+  int64_t psPerUnit;       // GATE_TIME: picoseconds in a unit of the reading; else 0
+  bool packedHms;          // the reading is milliseconds packed as H MM SS sss
+  int pointMask;           // the decimal points lit: bit i after digit i
+  const char* axis;        // the plot's name of the axis of its readings
+};
+
+// The modes by value. The LED of mode m is ControlId::LED_TIME_SECS + m.
+inline constexpr ModeFacts MODES[Mode::KINDS] = {
+    {"secs", "TIME (secs)", "microseconds", MeasureKind::GATE_TIME, PS_PER_US, false, 64, "seconds"},
+    {"hms", "TIME (hms)", "milliseconds", MeasureKind::GATE_TIME, PS_PER_MS, true, 168, "h:m:s"},
+    {"frequency", "FREQUENCY", "hertz", MeasureKind::WINDOW_COUNT, 0, false, 1, "hertz"},
+    {"count", "COUNT", "edges", MeasureKind::EDGE_COUNT, 0, false, 0, "edges"},
+};
+
+// The facts of a mode; null for a value that is no mode.
+inline const ModeFacts* modeFacts(int mode) {
+  return mode >= 0 && mode < Mode::KINDS ? &MODES[mode] : nullptr;
+}
 
 // The legend of a mode; null for a value that is no mode.
 inline const char* modeName(int mode) {
-  return mode >= 0 && mode < Mode::KINDS ? MODE_NAMES[mode] : nullptr;
+  const ModeFacts* facts = modeFacts(mode);
+  return facts ? facts->name : nullptr;
+}
+
+// Whether a mode makes its reading as measure does; false for no mode.
+inline bool modeMeasures(int mode, MeasureKind measure) {
+  const ModeFacts* facts = modeFacts(mode);
+  return facts && facts->measure == measure;
 }
 
 // The values of the GATEPOL property.

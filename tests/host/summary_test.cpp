@@ -1,6 +1,7 @@
 // What a run's end says: each expectation against what is shown, the
 // statistics of the run's measurements by mode, and the summary lines.
 #include "expectation.h"
+#include "instrumentrules.h"
 #include "runstatistics.h"
 #include "runsummary.h"
 

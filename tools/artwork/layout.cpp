@@ -25,10 +25,10 @@ const Legend kLegends[8] = {
     {"MANUAL RESET", false, {125, 67, 177, 72}, {249, 133, 380, 144}},
     {"GATE POLARITY", false, {9, 116, 63, 121}, {17, 230, 149, 242}},
     {"MODE", false, {139, 116, 161, 121}, {277, 230, 325, 242}},
-    {MODE_NAMES[Mode::TIME_SECS], true, {218, 100, 255, 107}, {437, 200, 519, 214}},
-    {MODE_NAMES[Mode::TIME_HMS], true, {218, 112, 254, 119}, {437, 222, 516, 237}},
-    {MODE_NAMES[Mode::FREQUENCY], true, {218, 124, 259, 129}, {436, 247, 531, 259}},
-    {MODE_NAMES[Mode::COUNT], true, {218, 136, 242, 141}, {436, 271, 490, 282}},
+    {MODES[Mode::TIME_SECS].name, true, {218, 100, 255, 107}, {437, 200, 519, 214}},
+    {MODES[Mode::TIME_HMS].name, true, {218, 112, 254, 119}, {437, 222, 516, 237}},
+    {MODES[Mode::FREQUENCY].name, true, {218, 124, 259, 129}, {436, 247, 531, 259}},
+    {MODES[Mode::COUNT].name, true, {218, 136, 242, 141}, {436, 271, 490, 282}},
 };
 
 const Mark kMarks[kMarkKinds] = {
