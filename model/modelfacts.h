@@ -111,6 +111,10 @@ constexpr IntProperty PROPERTY_MODE = {"MODE", Mode::COUNT};
 // The reading's eight decimal digits; digit 0 is the rightmost.
 constexpr int DIGITS = 8;
 
+// The digits as text, each figure followed by its point when lit
+// ("01.500000"), with room for every point and the terminating NUL.
+constexpr int DISPLAY_TEXT_SIZE = 2 * DIGITS + 1;
+
 // The digit symbols that the model draws on the schematic component: digit i
 // at x = RIGHT_X - STEP * i, y = Y, first the glyph of its figure (figure f is
 // glyph f, 0 to 9), then the glyph of its decimal point.
