@@ -1,8 +1,8 @@
-#include "runplan.h"
+#include "defaultscenario.h"
 
 // A 1 kHz clock with the gate open, through the four modes by the panel's
 // mode button, with a reset and a gate period.
-const char* const defaultScenario =
+const char* const DEFAULT_SCENARIO =
     "# 1 kHz on CLK, gate open (CE high), starting in COUNT\n"
     "clock 1kHz\n"
     "mode count\n"

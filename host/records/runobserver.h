@@ -1,15 +1,15 @@
 // What a run tells the files that record it (the plot, the VCD out): the
-// pins' levels at each pin event, each frame as the host read it, each
-// expectation as it is checked, and the run's figures at its end. Plain
-// values without Windows types, so that the recorders build and are tested
-// natively too.
+// pins' levels at each pin event (as the kernel tells its PinObserver), each
+// frame as the host read it, each expectation as it is checked, and the
+// run's figures at its end. Plain values without Windows types, so that the
+// recorders build and are tested natively too.
 //
 // The kernel and the session call an observer only when one is set, so a
 // run that records nothing pays one branch per pin event.
 #ifndef RUNOBSERVER_H
 #define RUNOBSERVER_H
 
-#include "pinlevel.h"
+#include "pinobserver.h"
 #include "runfigures.h"
 
 #include <cstdint>
@@ -25,12 +25,8 @@ struct RunStart {
   int mode = 0;                       // the mode the panel starts in
 };
 
-class RunObserver {
+class RunObserver : public PinObserver {
 public:
-  virtual ~RunObserver() {}
-  // A pin event at time: levels are CLK, CE and RST after it, as the model
-  // saw them in its evaluate. At least one differs from the event before.
-  virtual void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) = 0;
   // A frame at time: the mode the host follows (the panel's mode button),
   // the reading the model reported, the decimal points read back from the
   // glyphs (bit i: the point after digit i) and the digits as shown
@@ -45,8 +41,9 @@ public:
   virtual bool finished(const RunFigures& figures, std::string& failure) = 0;
 };
 
-// Several observers as one, each called in the order added; owns them.
-class RunObservers : public RunObserver {
+// Several observers as one, each called in the order added; owns them. The
+// kernel tells it of the pins; the run tells it the rest.
+class RunObservers : public PinObserver {
 public:
   void add(std::unique_ptr<RunObserver> observer) { observers_.push_back(std::move(observer)); }
   bool empty() const { return observers_.empty(); }
@@ -54,10 +51,10 @@ public:
   void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override {
     for (auto& o : observers_) o->pinsChanged(time, levels);
   }
-  void frame(int64_t time, int mode, int reading, unsigned pointMask, const char* display) override {
+  void frame(int64_t time, int mode, int reading, unsigned pointMask, const char* display) {
     for (auto& o : observers_) o->frame(time, mode, reading, pointMask, display);
   }
-  void expectation(int64_t time, const std::string& text, bool met) override {
+  void expectation(int64_t time, const std::string& text, bool met) {
     for (auto& o : observers_) o->expectation(time, text, met);
   }
   // Finishes every one; appends the failure of each that failed.
@@ -66,12 +63,6 @@ public:
       std::string failure;
       if (!o->finished(figures, failure)) failures.push_back(failure);
     }
-  }
-  bool finished(const RunFigures& figures, std::string& failure) override {
-    std::vector<std::string> failures;
-    finishAll(figures, failures);
-    for (const std::string& f : failures) failure += (failure.empty() ? "" : "\n") + f;
-    return failures.empty();
   }
 
 private:

@@ -1,5 +1,6 @@
 #include "runplan.h"
 
+#include "defaultscenario.h"
 #include "filepaths.h"
 #include "modellibrary.h"
 #include "scenarioreader.h"
@@ -167,7 +168,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     }
     plan.source = "scenario " + options.scenario;
   } else if (!saysWhatToRun(options)) {
-    if (!readScenarioText(defaultScenario, "built-in scenario", scenario, error)) return false;
+    if (!readScenarioText(DEFAULT_SCENARIO, "built-in scenario", scenario, error)) return false;
     plan.source = "built-in scenario";
   } else {
     plan.source = "";

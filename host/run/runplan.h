@@ -44,9 +44,6 @@ struct RunPlan {
 // The most frames a run may have.
 const int64_t MAX_FRAMES = 10000000;
 
-// The scenario that runs when no stimulus is given.
-extern const char* const defaultScenario;
-
 // Builds the plan. Files named on the command line are relative to the
 // current directory, files named in a scenario file relative to its
 // directory; a file that cannot be read is named by its full path. No output

@@ -150,7 +150,7 @@ private:
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
   RunObservers records_;
-  RunObserver* observer_;   // &records_ when it holds any, else null
+  RunObservers* observer_;   // &records_ when it holds any, else null
   int64_t until_;          // the end of the run; near the end of time for a live run of no given length
   // The settings as the panel has them: from the properties, then after
   // each press of their buttons, by the panel's own rules.

@@ -35,8 +35,8 @@
 
 #include "eventkind.h"
 #include "eventqueue.h"
+#include "pinobserver.h"
 #include "simapi.h"
-#include "runobserver.h"
 #include "simpin.h"
 #include "simtime.h"
 
@@ -91,7 +91,7 @@ public:
   void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
   // The observer told of every pin event after its evaluate (not owned);
   // null for none.
-  void setObserver(RunObserver* observer) { observer_ = observer; }
+  void setObserver(PinObserver* observer) { observer_ = observer; }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -154,7 +154,7 @@ private:
   IDSIMMODEL* model_;
   HostEvents* host_;
   EvaluateListener* listener_;
-  RunObserver* observer_;
+  PinObserver* observer_;
   int64_t now_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;
