@@ -50,8 +50,6 @@ struct VcdDump {
 class VcdReader {
 public:
   static constexpr std::size_t BLOCK_SIZE = 1 << 20;
-  // The bytes of a token that a message shows.
-  static constexpr std::size_t TOKEN_SHOWN = 64;
 
   // blockSize >= 1: the bytes read at a time (small in tests, to put block
   // boundaries everywhere).
