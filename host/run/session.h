@@ -113,7 +113,7 @@ public:
 
 private:
   // The reading now: reportData at time, then showData; display is the
-  // digits read back (at least 17 bytes).
+  // digits read back (at least DISPLAY_TEXT_SIZE bytes).
   int showReading(int64_t time, char* display);
   // The reading now, by reportData alone (the display is left as it is).
   int readReading(int64_t time);
@@ -137,6 +137,9 @@ private:
   bool reachedEnd() const { return kernel.now() >= until_ && kernel.nextTime() > until_; }
   // Closes a context menu or message box that is open (a stop was asked).
   void endModalLoops();
+  // Each slot of the host's objects that the model called and must not
+  // (unusedslot.h) is a failure of the run.
+  void auditUnusedSlots();
 
   const RunPlan& plan_;
   Report& report_;
@@ -162,7 +165,7 @@ private:
     bool taken = false;
     int64_t time = 0;
     int reading = 0;
-    char display[17] = {};
+    char display[DISPLAY_TEXT_SIZE] = {};
   } before_;
   // Live.
   std::string stopCause_;   // why the run was stopped; empty while it goes on

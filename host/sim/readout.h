@@ -18,7 +18,8 @@ public:
 
   // The digits from the leftmost (digit 7) to digit 0, each followed by '.'
   // when its point is lit, as "01.500000"; a digit never drawn shows ' '.
-  // Empty until a figure has been drawn. buffer: at least 17 bytes.
+  // Empty until a figure has been drawn. buffer: at least DISPLAY_TEXT_SIZE
+  // bytes.
   // Returns buffer.
   char* text(char* buffer) const;
 

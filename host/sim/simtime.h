@@ -9,6 +9,9 @@
 // PS_PER_SECOND comes with the model's facts.
 const int64_t TIME_NEVER = INT64_MAX;   // "no such event"
 
+// ps in seconds, as reportData takes the time.
+inline double secondsOf(int64_t ps) { return static_cast<double>(ps) / static_cast<double>(PS_PER_SECOND); }
+
 // a + b for times a, b >= 0, TIME_NEVER when the sum passes the range.
 inline int64_t addTime(int64_t a, int64_t b) { return b > TIME_NEVER - a ? TIME_NEVER : a + b; }
 
