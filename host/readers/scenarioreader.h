@@ -1,20 +1,7 @@
 // The scenario format: one statement a line; '#' starts a comment (outside
-// double quotes); blank lines are ignored; keywords in any case.
-//
-//   mode N | secs | hms | frequency | count    property MODE
-//   gatepol N | positive | negative            property GATEPOL
-//   rstedge N | rising | falling               property RSTEDGE
-//   until TIME                                 run length
-//   frame TIME                                 animation interval
-//   clock FREQ | period TIME  [duty PCT] [start TIME] [stop TIME]
-//   initial PIN LEVEL                          level from the start, no event
-//   vcd FILE [clk SIGNAL] [ce SIGNAL] [rst SIGNAL]
-//   at TIME PIN LEVEL                          level change
-//   at TIME PIN pulse [high|low] [WIDTH]       there and back (WIDTH 1us)
-//   at TIME press mode|reset|gatepol|rstedge   panel button
-//   at TIME picture FILE                       PNG of the panel
-//   expect at TIME reading N | reading N..M    what the instrument shows
-//   expect at TIME display DIGITS | mode N|NAME
+// double quotes); blank lines are ignored; keywords in any case. The
+// statements, each with its grammar, are the table of statements.cpp
+// (statements.h), which cthost --help lists.
 //
 // PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. TIME
 // and FREQ are written as "2.5s", "100ms", "1kHz", "4k7" (timetext.h); PCT
@@ -28,10 +15,10 @@
 // double quotes; a VCD or picture file that is not absolute is in the
 // scenario's directory; a picture's name ends in .png (isPictureName).
 //
-// mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN (for each
-// pin) are once-only statements: a second one is a fault naming the first,
-// unless the first is the file's and the second the command line's
-// (Scenario::fromCommandLine), which overrides it.
+// The once-only statements (the table says which; initial for each pin): a
+// second one is a fault naming the first, unless the first is the file's and
+// the second the command line's (Scenario::fromCommandLine), which overrides
+// it.
 #ifndef SCENARIOREADER_H
 #define SCENARIOREADER_H
 
@@ -44,13 +31,14 @@
 bool hasFileEnding(const std::string& path, const char* ending);
 
 // Whether a picture may be written to path: its name ends in ".png", in any
-// case. pictureNameRule says so in messages.
+// case. PICTURE_NAME_RULE says so in messages.
 bool isPictureName(const std::string& path);
-extern const char* const pictureNameRule;
+extern const char* const PICTURE_NAME_RULE;
 
-// Reads one statement (a line without its line end) into scenario. file and
-// line name it in messages (a statement of the command line is named by
-// file alone). On failure: stores the fault, with the column
+// Reads one statement (a line without its line end) into scenario, by the
+// table of statements (statements.cpp). file and line name it in messages
+// (a statement of the command line is named by file alone). An unknown
+// keyword is a fault that names the table's. On failure: stores the fault, with the column
 // where it is, in error and returns false; the scenario may then hold part
 // of the statement.
 bool readStatement(const char* text, const std::string& file, int line, Scenario& scenario,

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "modelfacts.h"
+#include "statements.h"
 
 #include <cstddef>
 
@@ -8,12 +9,12 @@ namespace {
 
 // What an option sets.
 enum class Sets {
-  flag,            // a bool of Options, to true
-  text,            // a string of Options, to the value (never empty)
-  signal,          // the VCD signal of a pin, to the value (never empty)
-  statement,       // one scenario statement: the keyword, then the value
-  anyStatement,    // one scenario statement: the value itself
-  choice,          // an int of Options, to the value of the name given
+  FLAG,            // a bool of Options, to true
+  TEXT,            // a string of Options, to the value (never empty)
+  SIGNAL,          // the VCD signal of a pin, to the value (never empty)
+  STATEMENT,       // one scenario statement: the keyword, then the value
+  ANY_STATEMENT,   // one scenario statement: the value itself
+  CHOICE,          // an int of Options, to the value of the name given
 };
 
 // The names of a choice and the value each stands for, ending with a null
@@ -33,24 +34,24 @@ struct Target {
   const Choice* choices;
 };
 
-constexpr Target flag(bool Options::*field) { return {Sets::flag, field, nullptr, 0, nullptr, nullptr, nullptr}; }
+constexpr Target flag(bool Options::*field) { return {Sets::FLAG, field, nullptr, 0, nullptr, nullptr, nullptr}; }
 constexpr Target text(std::string Options::*field) {
-  return {Sets::text, nullptr, field, 0, nullptr, nullptr, nullptr};
+  return {Sets::TEXT, nullptr, field, 0, nullptr, nullptr, nullptr};
 }
-constexpr Target signal(int pin) { return {Sets::signal, nullptr, nullptr, pin, nullptr, nullptr, nullptr}; }
+constexpr Target signal(int pin) { return {Sets::SIGNAL, nullptr, nullptr, pin, nullptr, nullptr, nullptr}; }
 constexpr Target statement(const char* keyword) {
-  return {Sets::statement, nullptr, nullptr, 0, keyword, nullptr, nullptr};
+  return {Sets::STATEMENT, nullptr, nullptr, 0, keyword, nullptr, nullptr};
 }
-constexpr Target anyStatement() { return {Sets::anyStatement, nullptr, nullptr, 0, nullptr, nullptr, nullptr}; }
+constexpr Target anyStatement() { return {Sets::ANY_STATEMENT, nullptr, nullptr, 0, nullptr, nullptr, nullptr}; }
 // what: the wrong-name message's subject ("the window size").
 constexpr Target choice(int Options::*field, const Choice* choices, const char* what) {
-  return {Sets::choice, nullptr, nullptr, 0, what, field, choices};
+  return {Sets::CHOICE, nullptr, nullptr, 0, what, field, choices};
 }
 
 // The values of --window-size and of --rows.
-constexpr Choice windowSizes[] = {
+constexpr Choice WINDOW_SIZES[] = {
     {"auto", SizeChoice::AUTO}, {"x1", SizeChoice::X1}, {"x2", SizeChoice::X2}, {nullptr, 0}};
-constexpr Choice rowChoices[] = {
+constexpr Choice ROW_CHOICES[] = {
     {"frames", Rows::FRAMES}, {"events", Rows::EVENTS}, {"all", Rows::ALL}, {nullptr, 0}};
 
 // One option: the parser accepts exactly these names, and --help lists
@@ -63,7 +64,7 @@ struct OptionRow {
   const char* help;         // wrapped by helpText; '\n' forces a new line
 };
 
-constexpr OptionRow optionTable[] = {
+constexpr OptionRow OPTION_TABLE[] = {
     {"--dll", {}, "PATH", text(&Options::dll),
      "the model DLL (default: ctimer.dll beside cthost.exe)"},
     {"--mode", {}, "N|NAME", statement("mode"),
@@ -100,10 +101,10 @@ constexpr OptionRow optionTable[] = {
      "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
      "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
      "not copied into it: load both in the viewer"},
-    {"--rows", {}, "WHAT", choice(&Options::rows, rowChoices, "the choice of rows"),
+    {"--rows", {}, "WHAT", choice(&Options::rows, ROW_CHOICES, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
      "with the reading just before it) or all (both)"},
-    {"--window-size", {}, "SIZE", choice(&Options::windowSize, windowSizes, "the window size"),
+    {"--window-size", {}, "SIZE", choice(&Options::windowSize, WINDOW_SIZES, "the window size"),
      "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
      "the model loads; later runs keep it"},
     {"--live", {}, nullptr, flag(&Options::live),
@@ -114,8 +115,8 @@ constexpr OptionRow optionTable[] = {
      "print the versions of cthost and of the model DLL"},
 };
 
-// --help around the table of options.
-const char helpBefore[] =
+// --help around the tables of options and of scenario statements.
+const char HELP_BEFORE[] =
     "usage: cthost [SCENARIO] [options]\n"
     "\n"
     "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
@@ -126,30 +127,26 @@ const char helpBefore[] =
     "\n"
     "options:\n";
 
-const char helpAfter[] =
+const char HELP_TIMES[] =
     "\n"
     "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
     "1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli: 1MHz, 1mHz).\n"
     "A bare number is seconds or hertz; a unit follows it with no space (10ms).\n"
-    "\n"
-    "Scenario file: one statement a line, '#' starts a comment.\n"
-    "  mode N|secs|hms|frequency|count   gatepol N|positive|negative\n"
-    "  rstedge N|rising|falling          until TIME          frame TIME\n"
-    "  clock FREQ|period TIME [duty PCT] [start TIME] [stop TIME]\n"
-    "  initial PIN LEVEL                 level from the start (no edge)\n"
-    "  vcd FILE [clk SIGNAL] [ce SIGNAL] [rst SIGNAL]\n"
-    "  at TIME PIN LEVEL                 a level change\n"
-    "  at TIME PIN pulse [high|low] [WIDTH]   there and back (WIDTH 1us)\n"
-    "  at TIME press mode|reset|gatepol|rstedge   a panel button\n"
-    "  at TIME picture FILE.png          a picture of the panel\n"
-    "  expect at TIME reading N|N..M     what the instrument shows at TIME: its\n"
-    "  expect at TIME display DIGITS     reading (N..M inclusive), its digits as\n"
-    "  expect at TIME mode N|NAME        the table shows them (01.500000), its mode\n"
+    "\n";
+
+// The heading of the scenario statements' grammar; the grammar follows it,
+// one form a line, each line indented.
+const char HELP_GRAMMAR_HEADING[] = "Scenario file: one statement a line, '#' starts a comment.\n";
+
+const char HELP_WORDS[] =
     "PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. Pins start\n"
     "CLK low, CE high, RST low. 'at' statements go in time order within a file;\n"
-    "expectations may come anywhere.\n"
-    "mode, gatepol, rstedge, until, frame, clock, vcd and initial PIN come once in a\n"
-    "file; options are read after it and may override each of them once.\n"
+    "expectations may come anywhere.\n";
+
+// After the statements that come once (wrapped).
+const char HELP_ONCE[] = " come once in a file; options are read after it and may override each of them once.";
+
+const char HELP_AFTER[] =
     "Files named in a scenario are found from its directory, files named on the\n"
     "command line (--do statements too) from the current one.\n"
     "\n"
@@ -201,7 +198,11 @@ const char helpAfter[] =
     "model DLL).\n";
 
 // Lines of --help are at most this long.
-constexpr std::size_t helpWidth = 79;
+constexpr std::size_t HELP_WIDTH = 79;
+
+// Where the notes of the scenario statements' forms start; a form that
+// reaches it has its note on the next line.
+constexpr std::size_t GRAMMAR_COLUMN = 44;
 
 constexpr bool sameText(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;
@@ -211,7 +212,7 @@ constexpr bool sameText(const char* a, const char* b) {
 // The row's names, each once in the whole table.
 constexpr bool namedOnce(const char* name) {
   int count = 0;
-  for (const OptionRow& row : optionTable) {
+  for (const OptionRow& row : OPTION_TABLE) {
     count += sameText(row.name, name);
     for (const char* alias : row.aliases) count += alias && sameText(alias, name);
   }
@@ -221,18 +222,18 @@ constexpr bool namedOnce(const char* name) {
 // Every name is taken once, and a row takes a value exactly when --help
 // names one: switches set flags, every other target reads a value.
 constexpr bool tableIsSound() {
-  for (const OptionRow& row : optionTable) {
+  for (const OptionRow& row : OPTION_TABLE) {
     if (!namedOnce(row.name)) return false;
     for (const char* alias : row.aliases)
       if (alias && !namedOnce(alias)) return false;
-    if ((row.argument == nullptr) != (row.target.sets == Sets::flag)) return false;
+    if ((row.argument == nullptr) != (row.target.sets == Sets::FLAG)) return false;
   }
   return true;
 }
 static_assert(tableIsSound(), "an option is named twice, or its argument does not fit its target");
 
 const OptionRow* findOption(const std::string& name) {
-  for (const OptionRow& row : optionTable) {
+  for (const OptionRow& row : OPTION_TABLE) {
     if (name == row.name) return &row;
     for (const char* alias : row.aliases)
       if (alias && name == alias) return &row;
@@ -245,12 +246,12 @@ const OptionRow* findOption(const std::string& name) {
 bool setValue(const OptionRow& option, const std::string& argument, const std::string& name,
               const std::string& value, Options& options, InputError& error) {
   const Target& target = option.target;
-  if (target.sets == Sets::statement) {
+  if (target.sets == Sets::STATEMENT) {
     options.statements.push_back(
         OptionStatement{std::string(target.keyword) + " " + value, name + " " + value, false});
     return true;
   }
-  if (target.sets == Sets::anyStatement) {
+  if (target.sets == Sets::ANY_STATEMENT) {
     options.statements.push_back(OptionStatement{value, name + " '" + value + "'", true});
     return true;
   }
@@ -259,13 +260,13 @@ bool setValue(const OptionRow& option, const std::string& argument, const std::s
     return false;
   }
   switch (target.sets) {
-    case Sets::text:
+    case Sets::TEXT:
       options.*target.text = value;
       return true;
-    case Sets::signal:
+    case Sets::SIGNAL:
       options.signals[target.pin] = value;
       return true;
-    case Sets::choice: {
+    case Sets::CHOICE: {
       std::string names;
       for (const Choice* c = target.choices; c->name; ++c) {
         if (value == c->name) {
@@ -293,7 +294,7 @@ std::string listedNames(const OptionRow& row) {
 }
 
 // Appends line, then the words of text after it: on that line while they
-// fit in helpWidth, then on lines that start with column spaces.
+// fit in HELP_WIDTH, then on lines that start with column spaces.
 void appendWrapped(std::string& out, std::string line, std::size_t column, const char* text) {
   bool lineHasWords = false;
   for (const char* p = text; *p;) {
@@ -303,7 +304,7 @@ void appendWrapped(std::string& out, std::string line, std::size_t column, const
     }
     const char* end = p;
     while (*end && *end != ' ' && *end != '\n') ++end;
-    if (lineHasWords && (*p == '\n' || line.size() + 1 + static_cast<std::size_t>(end - p) > helpWidth)) {
+    if (lineHasWords && (*p == '\n' || line.size() + 1 + static_cast<std::size_t>(end - p) > HELP_WIDTH)) {
       out += line + "\n";
       line.assign(column, ' ');
       lineHasWords = false;
@@ -322,16 +323,29 @@ void appendWrapped(std::string& out, std::string line, std::size_t column, const
 
 std::string makeHelpText() {
   std::size_t column = 0;
-  for (const OptionRow& row : optionTable)
+  for (const OptionRow& row : OPTION_TABLE)
     if (listedNames(row).size() > column) column = listedNames(row).size();
   column += 4;   // two spaces before the names, two after the longest
-  std::string text = helpBefore;
-  for (const OptionRow& row : optionTable) {
+  std::string text = HELP_BEFORE;
+  for (const OptionRow& row : OPTION_TABLE) {
     std::string line = "  " + listedNames(row);
     line.resize(column, ' ');
     appendWrapped(text, line, column, row.help);
   }
-  return text + helpAfter;
+  text += HELP_TIMES;
+  text += HELP_GRAMMAR_HEADING;
+  for (const StatementForm& form : statementForms()) {
+    std::string line = "  " + form.grammar;
+    if (line.size() + 2 > GRAMMAR_COLUMN) {
+      text += line + "\n";
+      line.clear();
+    }
+    line.resize(GRAMMAR_COLUMN, ' ');
+    appendWrapped(text, line, GRAMMAR_COLUMN, form.note.c_str());
+  }
+  text += HELP_WORDS;
+  appendWrapped(text, std::string(), 0, (onceOnlyStatements() + HELP_ONCE).c_str());
+  return text + HELP_AFTER;
 }
 
 }  // namespace

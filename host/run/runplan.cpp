@@ -149,7 +149,7 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
 
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (!options.panel.empty() && !isPictureName(options.panel)) {
-    error = InputError{"--panel " + options.panel, 0, 0, pictureNameRule};
+    error = InputError{"--panel " + options.panel, 0, 0, PICTURE_NAME_RULE};
     return false;
   }
   if (!options.plot.empty() && !hasFileEnding(options.plot, ".svg")) {

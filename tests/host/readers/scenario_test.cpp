@@ -236,6 +236,8 @@ TEST(Scenario, Faults) {
   struct Case { const char* text; int line, column; const char* message; };
   const Case cases[] = {
       {"mode count\nclok 1kHz", 2, 1, "unknown directive 'clok'"},
+      {"  clok 1kHz", 1, 3,
+       "unknown directive 'clok' (mode, gatepol, rstedge, until, frame, clock, initial, vcd, at, expect)"},
       {"frame 10xs", 1, 7, "malformed time '10xs'"},
       {"until", 1, 6, "expected a time"},
       {"frame 0", 1, 8, "at least 1ps"},

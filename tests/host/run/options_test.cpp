@@ -1,9 +1,11 @@
 // cthost's command line: what each option sets, the faults it reports, and
-// --help, which must list exactly the options the parser takes.
+// --help, which must list exactly the options the parser takes, with the
+// scenario's grammar that the README shows.
 #include "options.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -222,6 +224,41 @@ TEST(Options, HelpListsExactlyTheOptionsTheParserTakes) {
     }
   }
   EXPECT_EQ(listedNames, tested) << help;
+}
+
+// The grammar of the scenario statements as --help prints it: the lines
+// after its "Scenario file:" heading that start with two spaces.
+std::string helpGrammar(const std::string& help) {
+  const std::string heading = "\nScenario file: one statement a line, '#' starts a comment.\n";
+  std::size_t start = help.find(heading);
+  if (start == std::string::npos) return "";
+  std::istringstream lines(help.substr(start + heading.size()));
+  std::string grammar;
+  for (std::string line; std::getline(lines, line) && line.compare(0, 2, "  ") == 0;) grammar += line + "\n";
+  return grammar;
+}
+
+// The README's grammar: the fenced block after "Scenario files hold one
+// statement a line", without its fences.
+std::string readmeGrammar(const std::string& readme) {
+  std::size_t start = readme.find("Scenario files hold one statement a line");
+  if (start == std::string::npos) return "";
+  std::size_t open = readme.find("\n```\n", start);
+  if (open == std::string::npos) return "";
+  std::size_t from = open + 5;
+  std::size_t close = readme.find("```\n", from);
+  return close == std::string::npos ? "" : readme.substr(from, close - from);
+}
+
+TEST(Options, ReadmeShowsTheGrammarThatHelpPrints) {
+  std::ifstream in(README_FILE, std::ios::binary);
+  ASSERT_TRUE(in) << README_FILE;
+  std::ostringstream readme;
+  readme << in.rdbuf();
+  const std::string grammar = helpGrammar(helpText());
+  EXPECT_NE(grammar.find("\n  clock FREQ|period TIME [duty PCT] [start TIME] [stop TIME]\n"), std::string::npos)
+      << grammar;
+  EXPECT_EQ(readmeGrammar(readme.str()), grammar);
 }
 
 }  // namespace
