@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const fileName = "fuzz.txt";
+const char* const FILE_NAME = "fuzz.txt";
 
 bool validLevel(Level level) {
   return level == Level::LOW || level == Level::HIGH || level == Level::UNDEFINED;
@@ -52,7 +52,7 @@ std::string statementOf(const std::string& line) {
 }
 
 void checkFault(const std::string& text, const InputError& error) {
-  FUZZ_CHECK(error.file == fileName);
+  FUZZ_CHECK(error.file == FILE_NAME);
   FUZZ_CHECK(!error.message.empty());
   for (char c : error.message) FUZZ_CHECK(shownWidth(static_cast<unsigned char>(c)) == 1);
   const std::vector<std::string> lines = linesOf(text);
@@ -84,7 +84,7 @@ void checkFault(const std::string& text, const InputError& error) {
   for (int i = 1; i < error.line; ++i) end = text.find('\n', end) + 1;
   Scenario before;
   InputError none;
-  FUZZ_CHECK(readScenarioText(text.substr(0, end), fileName, before, none));
+  FUZZ_CHECK(readScenarioText(text.substr(0, end), FILE_NAME, before, none));
 }
 
 // A file the scenario names: a name in its directory, or absolute as written.
@@ -132,7 +132,7 @@ void checkScenario(const Scenario& s) {
   }
   for (const Expectation& e : s.expectations) {
     FUZZ_CHECK(e.time >= 0 && e.time < TIME_NEVER);
-    FUZZ_CHECK(e.file == fileName && e.line >= 1 && e.where == e.file + ":" + std::to_string(e.line));
+    FUZZ_CHECK(e.file == FILE_NAME && e.line >= 1 && e.where == e.file + ":" + std::to_string(e.line));
     if (e.kind == Expectation::Kind::READING) {
       FUZZ_CHECK(e.low <= e.high);
     } else if (e.kind == Expectation::Kind::MODE) {
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Scenario scenario;
   scenario.directory = "dir/";
   InputError error;
-  if (readScenarioText(text, fileName, scenario, error))
+  if (readScenarioText(text, FILE_NAME, scenario, error))
     checkScenario(scenario);
   else
     checkFault(text, error);

@@ -19,18 +19,18 @@
 
 namespace {
 
-const char* const fileName = "fuzz.vcd";
+const char* const FILE_NAME = "fuzz.vcd";
 
 // Names as scenarios give them: references, tails with scopes, one that
 // two scopes share, and none.
-const char* const names[8] = {"", "tb.en", "tb.clk", "en", "clk", "rst", "x", "top.dut.rst"};
+const char* const SIGNAL_NAMES[8] = {"", "tb.en", "tb.clk", "en", "clk", "rst", "x", "top.dut.rst"};
 
 bool validLevel(Level level) {
   return level == Level::LOW || level == Level::HIGH || level == Level::UNDEFINED;
 }
 
 void checkFault(const std::string& text, const InputError& error) {
-  FUZZ_CHECK(error.file == fileName);
+  FUZZ_CHECK(error.file == FILE_NAME);
   FUZZ_CHECK(!error.message.empty());
   // Escaped bytes and cut lists: a line a terminal shows whole.
   for (unsigned char c : error.message) FUZZ_CHECK(c >= 0x20 && c != 0x7f);
@@ -79,12 +79,12 @@ void checkStimulus(const VcdStimulus& v, const std::string signals[PIN_COUNT]) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const unsigned choice = size ? data[--size] : 0;
-  const std::string signals[PIN_COUNT] = {names[choice & 7], names[(choice >> 3) & 7],
-                                          names[(choice >> 6) ? 5 + (choice >> 6) % 3 : 0]};
+  const std::string signals[PIN_COUNT] = {SIGNAL_NAMES[choice & 7], SIGNAL_NAMES[(choice >> 3) & 7],
+                                          SIGNAL_NAMES[(choice >> 6) ? 5 + (choice >> 6) % 3 : 0]};
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
   VcdStimulus stimulus;
   InputError error;
-  bool read = readVcdText(text, fileName, signals, stimulus, error);
+  bool read = readVcdText(text, FILE_NAME, signals, stimulus, error);
   if (read)
     checkStimulus(stimulus, signals);
   else
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   VcdStimulus small;
   InputError smallError;
-  FUZZ_CHECK(readVcdText(text, fileName, signals, small, smallError, 1 + size % 7) == read);
+  FUZZ_CHECK(readVcdText(text, FILE_NAME, signals, small, smallError, 1 + size % 7) == read);
   FUZZ_CHECK(smallError.text() == error.text());
   FUZZ_CHECK(small.end == stimulus.end && small.changes.size() == stimulus.changes.size());
   for (std::size_t i = 0; i < small.changes.size(); ++i)

@@ -4,6 +4,8 @@
 // the header from vcdheader.cpp.
 #include "vcdreaderstate.h"
 
+#include <cassert>
+
 using namespace Vcd;
 
 namespace {
@@ -142,6 +144,7 @@ bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   ticks = 0;
   now = 0;
   if (!scanner.restartAt(bodyStart)) return fail(0, 0, input.failed() ? "" : "changed while it was read");
+  opened = true;
   return true;
 }
 
@@ -166,11 +169,16 @@ int VcdReader::State::next(PinChange& change) {
   return 1;
 }
 
-VcdReader::VcdReader(std::size_t blockSize) : state_(new State(blockSize ? blockSize : 1)) {}
+VcdReader::VcdReader(std::size_t blockSize) : state_(new State(blockSize ? blockSize : 1)) {
+  assert(blockSize >= 1);
+}
 
 VcdReader::~VcdReader() {}
 
-const VcdDump& VcdReader::dump() const { return state_->dump; }
+const VcdDump& VcdReader::dump() const {
+  assert(state_->opened);
+  return state_->dump;
+}
 
 bool VcdReader::openFile(const std::string& path, const std::string signals[PIN_COUNT], InputError& error) {
   State& s = *state_;

@@ -72,6 +72,7 @@ struct VcdReader::State {
   std::string file;
   InputError fault;
   bool failed = false;
+  bool opened = false;   // open has checked the whole dump
   VcdDump dump;
 
   std::vector<Vcd::Scope> scopes;

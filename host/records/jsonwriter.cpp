@@ -1,5 +1,6 @@
 #include "jsonwriter.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +74,10 @@ void JsonWriter::newLine() {
   text_.append(2 * levels_.size(), ' ');
 }
 
-void JsonWriter::beforeValue() {
+void JsonWriter::beforeValue(bool isKey) {
+  // A member of an object comes after its key; a key only in an object.
+  assert(isKey || afterKey_ || levels_.empty() || levels_.back().array);
+  assert(!isKey || (!afterKey_ && !levels_.empty() && !levels_.back().array));
   if (afterKey_) {
     afterKey_ = false;
     return;
@@ -92,6 +96,7 @@ void JsonWriter::beginObject() {
 }
 
 void JsonWriter::endObject() {
+  assert(!levels_.empty() && !levels_.back().array && !afterKey_);
   bool empty = levels_.back().empty;
   levels_.pop_back();
   if (!empty) newLine();
@@ -106,6 +111,7 @@ void JsonWriter::beginArray(bool oneLine) {
 }
 
 void JsonWriter::endArray() {
+  assert(!levels_.empty() && levels_.back().array);
   Level level = levels_.back();
   levels_.pop_back();
   if (!level.empty && !level.oneLine) newLine();
@@ -114,7 +120,7 @@ void JsonWriter::endArray() {
 }
 
 void JsonWriter::key(const char* name) {
-  beforeValue();
+  beforeValue(true);
   text_ += jsonString(name) + ": ";
   afterKey_ = true;
 }

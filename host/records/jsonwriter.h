@@ -42,7 +42,8 @@ public:
   const std::string& text() const { return text_; }
 
 private:
-  void beforeValue();
+  // Before a value, or before the key of a member (isKey).
+  void beforeValue(bool isKey = false);
   void newLine();
 
   std::string text_;

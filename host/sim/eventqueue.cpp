@@ -1,5 +1,7 @@
 #include "eventqueue.h"
 
+#include <cassert>
+
 void EventQueue::push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model) {
   Event added{time, next_++, kind, tag, model};
   std::size_t at = heap_.size();
@@ -14,6 +16,7 @@ void EventQueue::push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model) 
 }
 
 void EventQueue::pop() {
+  assert(!heap_.empty());
   heap_[0] = heap_.back();
   heap_.pop_back();
   if (!heap_.empty()) siftDown(0);

@@ -5,6 +5,7 @@
 
 #include "eventkind.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct Event {
   int64_t time;        // picoseconds
   uint64_t sequence;   // order of posting; ties of time and kind go first-in first-out
   EventKind kind;      // smaller kinds go first at one time
-  int tag;             // the call-back's id, a pin source's index, a host event's tag
+  int tag;             // the call-back's id, a host event's tag; 0 for the settling evaluate
   IDSIMMODEL* model;   // the call-back's model; null for other kinds
 };
 
@@ -24,7 +25,10 @@ public:
 
   bool empty() const { return heap_.empty(); }
   // The earliest event; the queue must not be empty.
-  const Event& top() const { return heap_[0]; }
+  const Event& top() const {
+    assert(!heap_.empty());
+    return heap_[0];
+  }
 
   // Adds an event; its sequence number is given here.
   void push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model);

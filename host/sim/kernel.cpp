@@ -1,5 +1,7 @@
 #include "kernel.h"
 
+#include <cassert>
+
 namespace {
 
 // The mode word of a pin event's evaluate, which the model does not examine.
@@ -27,6 +29,7 @@ void Kernel::addSource(PinSource* source) {
 }
 
 void Kernel::post(int64_t time, EventKind kind, int tag) {
+  assert(kind > EventKind::PINS);
   queue_.push(time < now_ ? now_ : time, kind, tag, nullptr);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const popupClassName = "CTHOSTPOPUP";
+const char* const POPUP_CLASS_NAME = "CTHOSTPOPUP";
 
 // The popup being made while its digits' windows are refused; the window
 // exists from its WM_CREATE on, when the model makes its controls.
@@ -19,7 +19,7 @@ bool registerPopupClass(WNDPROC procedure) {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = popupClassName;
+    windowClass.lpszClassName = POPUP_CLASS_NAME;
     atom = RegisterClassA(&windowClass);
   }
   return atom != 0;
@@ -51,7 +51,7 @@ int PanelPopup::setMessageHandler(IMSGHLR* handler) {
   }
   // The window procedure learns window_ at WM_CREATE, so WM_CREATE itself
   // already goes to the handler.
-  CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, popupClassName, caption_.c_str(),
+  CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME, POPUP_CLASS_NAME, caption_.c_str(),
                   WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, info_.width, info_.height, nullptr, nullptr,
                   GetModuleHandleA(nullptr), this);
   if (hook) UnhookWindowsHookEx(hook);

@@ -11,7 +11,6 @@ public:
   // The text of name, or null. The text stays put until name is set again.
   char* find(const char* name);
   void set(const std::string& name, const std::string& text) { values_[name] = text; }
-  const std::map<std::string, std::string>& all() const { return values_; }
 
 private:
   std::map<std::string, std::string> values_;

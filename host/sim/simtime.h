@@ -4,6 +4,7 @@
 
 #include "modelfacts.h"
 
+#include <cassert>
 #include <cstdint>
 
 // PS_PER_SECOND comes with the model's facts.
@@ -13,7 +14,10 @@ const int64_t TIME_NEVER = INT64_MAX;   // "no such event"
 inline double secondsOf(int64_t ps) { return static_cast<double>(ps) / static_cast<double>(PS_PER_SECOND); }
 
 // a + b for times a, b >= 0, TIME_NEVER when the sum passes the range.
-inline int64_t addTime(int64_t a, int64_t b) { return b > TIME_NEVER - a ? TIME_NEVER : a + b; }
+inline int64_t addTime(int64_t a, int64_t b) {
+  assert(a >= 0 && b >= 0);
+  return b > TIME_NEVER - a ? TIME_NEVER : a + b;
+}
 
 // Writes ps as decimal seconds, exactly: an optional '-', the whole seconds,
 // then a point and the twelve fraction digits with trailing zeros removed,

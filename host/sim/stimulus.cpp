@@ -1,10 +1,12 @@
 #include "stimulus.h"
 
+#include <cassert>
 #include <cmath>
 
 ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop)
     : pin_(pin), whole_(0), fraction_(0), carry_(0x80000000u), high_(high), stop_(stop), rise_(start),
       next_(start < stop ? start : TIME_NEVER), isHigh_(false) {
+  assert(periodPs >= 2 && high >= 1 && static_cast<double>(high) < periodPs);
   double whole = std::floor(periodPs);
   double fraction = std::floor((periodPs - whole) * 4294967296.0 + 0.5);
   if (fraction >= 4294967296.0) {
@@ -39,6 +41,7 @@ int64_t ChangeSource::first() {
 int64_t ChangeSource::apply(int64_t time, Kernel& kernel) {
   const std::vector<PinChange>& list = *changes_;
   while (at_ < list.size() && list[at_].time <= time) {
+    assert(at_ == 0 || list[at_ - 1].time <= list[at_].time);
     kernel.drive(list[at_].pin, list[at_].level);
     ++at_;
   }

@@ -37,6 +37,7 @@ private:
 // A list of level changes sorted by time (sortChanges), played in order.
 class ChangeSource : public PinSource {
 public:
+  // changes: sorted by time, not owned; changes added later go at its end.
   explicit ChangeSource(const std::vector<PinChange>* changes) : changes_(changes), at_(0) {}
   int64_t first() override;
   int64_t apply(int64_t time, Kernel& kernel) override;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string examples = HOST_EXAMPLES;
+const std::string EXAMPLES = HOST_EXAMPLES;
 
 struct Result {
   DWORD status = 0xFFFFFFFF;
@@ -185,7 +185,7 @@ void expectRows(const RowsCase& c) {
 // The examples carry their own expectations: running each is its test.
 TEST(Cthost, ExamplesMeetTheirExpectations) {
   for (const char* name : {"frequency.txt", "gate-time.txt", "count-vcd.txt"}) {
-    std::string file = examples + name;
+    std::string file = EXAMPLES + name;
     int count = expectations(lines(readFile(file)));
     EXPECT_GE(count, 4) << name;
     Result r = cthost({file, "-q"});
@@ -196,7 +196,7 @@ TEST(Cthost, ExamplesMeetTheirExpectations) {
   }
   // The one that fails on purpose fails with exit status 1 and one line
   // naming its statement.
-  std::string file = examples + "failing-expectation.txt";
+  std::string file = EXAMPLES + "failing-expectation.txt";
   Result r = cthost({file, "-q"});
   EXPECT_EQ(r.status, 1u) << r.err;
   EXPECT_EQ(lines(r.err), std::vector<std::string>{file + ":9: at 1s: expected reading 1000, got 1001"});
@@ -207,7 +207,7 @@ TEST(Cthost, RunsReadWhatTheModelMust) {
   writeFile("cthost-frequency.txt", "mode frequency\nclock 1kHz\nframe 500ms\nuntil 3s\n");
   const RowsCase cases[] = {
       {"the VCD of an example from the command line",
-       {"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--ce", "tb.en", "--rst", "tb.rst",
+       {"--vcd", EXAMPLES + "counter.vcd", "--clk", "tb.clk", "--ce", "tb.en", "--rst", "tb.rst",
         "--mode", "3", "--frame", "250ms"},
        {"0.25,3,5,00000005", "1,3,40,00000040"}},
       {"TIME (hms): 1 h 2 min 3.456 s",
@@ -429,14 +429,14 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"cthost-order.txt"}, "cthost: cthost-order.txt:2:4: time 1s comes before 2s"},
       // A file that cannot be read is named by the full path tried.
       {{"cthost-missing.txt"}, "cthost: " + currentDirectory() + "cthost-missing.txt: cannot read: "},
-      {{"--vcd", examples + "counter.vcd", "--clk", "tb.clock"},
+      {{"--vcd", EXAMPLES + "counter.vcd", "--clk", "tb.clock"},
        "counter.vcd: no signal 'tb.clock' for CLK (its 1-bit signals: tb.clk, tb.en, tb.rst, tb.dut.clk)"},
       {{"--vcd", "cthost-order.vcd", "--clk", "clk"}, "cthost: cthost-order.vcd:6:1: time stamp #10 goes back from #20"},
       {{"--vcd", "cthost-missing.vcd", "--clk", "clk"},
        "cthost: " + currentDirectory() + "cthost-missing.vcd: cannot read: "},
       {{"--vcd", "cthost-late.vcd", "--clk", "clk", "--until", "1ms"},
        "cthost: cthost-late.vcd:40005:1: a value for the undeclared signal code '?'"},
-      {{"--vcd", examples + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
+      {{"--vcd", EXAMPLES + "counter.vcd", "--clk", "tb.clk", "--clock", "1kHz"},
        "CLK is driven both by the VCD signal 'tb.clk' and by the statement at --clock 1kHz"},
       {{"--clk", "clk"}, "cthost: --clk, --ce, --rst: name VCD signals; give the VCD with --vcd FILE"},
       {{"--frame", "1x"}, "cthost: --frame 1x: malformed time '1x'"},
@@ -449,7 +449,7 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--mode", "4"}, "cthost: --mode 4: a mode is 0 to 3 (0 secs, 1 hms, 2 frequency, 3 count), not '4'"},
       {{"--mode", "99999999999999999999"}, "cthost: --mode 99999999999999999999: a mode is 0 to 3"},
       {{"cthost-twice.txt"}, "cthost: cthost-twice.txt:3:1: a second mode; the first is at cthost-twice.txt:1"},
-      {{examples + "frequency.txt", "--mode", "hms", "--mode", "count"},
+      {{EXAMPLES + "frequency.txt", "--mode", "hms", "--mode", "count"},
        "cthost: --mode count: a second mode; the first is at --mode hms"},
       {{"--until", "1s", "--do", "until 2s"}, "cthost: --do 'until 2s':1:1: a second until; the first is at --until 1s"},
       {{"cthost-control.txt"},
@@ -492,7 +492,7 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
 // The plot and the VCD out of a run: two runs give the same bytes, and the
 // VCD out played back as stimulus gives the run's frames again.
 TEST(Cthost, RecordsOfARun) {
-  const std::vector<std::string> run = {examples + "gate-time.txt", "--plot", "cthost-run.svg", "--vcd-out",
+  const std::vector<std::string> run = {EXAMPLES + "gate-time.txt", "--plot", "cthost-run.svg", "--vcd-out",
                                         "cthost-run.vcd", "--csv", "cthost-run.csv", "-q"};
   Result first = cthost(run);
   ASSERT_EQ(first.status, 0u) << first.err;
@@ -849,7 +849,7 @@ TEST(Cthost, LiveWithoutADisplaySaysThePanelIsHidden) {
 
 TEST(Cthost, PanelPicture) {
   DeleteFileA("cthost-panel.png");
-  Result r = cthost({examples + "gate-time.txt", "--panel", "cthost-panel.png", "-q"});
+  Result r = cthost({EXAMPLES + "gate-time.txt", "--panel", "cthost-panel.png", "-q"});
   EXPECT_EQ(r.status, 0u) << r.err;
   std::string png = readFile("cthost-panel.png");
   ASSERT_GE(png.size(), 24u);
@@ -1026,7 +1026,7 @@ std::string readByPython(const std::string& file, const std::string& script) {
 // the exit status.
 TEST(Cthost, JsonSummaryForScripts) {
   DeleteFileA("cthost-test.json");
-  Result r = cthost({examples + "frequency.txt", "--do", "expect at 2s reading 5", "--json", "cthost-test.json",
+  Result r = cthost({EXAMPLES + "frequency.txt", "--do", "expect at 2s reading 5", "--json", "cthost-test.json",
                      "-q"});
   EXPECT_EQ(r.status, 1u) << r.err;
   std::string out = readByPython("cthost-test.json",

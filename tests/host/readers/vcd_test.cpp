@@ -10,14 +10,14 @@
 
 namespace {
 
-const std::size_t blockSizes[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
+const std::size_t BLOCK_SIZES[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
 
 // Reads text in blocks of each size; expects the same outcome from each and
 // gives it.
 bool readVcd(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
              VcdStimulus& v, InputError& error) {
   bool ok = readVcdText(text, file, signals, v, error);
-  for (std::size_t blockSize : blockSizes) {
+  for (std::size_t blockSize : BLOCK_SIZES) {
     VcdStimulus other;
     InputError otherError;
     bool otherOk = readVcdText(text, file, signals, other, otherError, blockSize);

@@ -63,7 +63,7 @@ struct EffectCase { Arguments arguments; const char* options; };
 
 // Every option, by each of its names; the help test below holds --help to
 // the names used here.
-const EffectCase effectCases[] = {
+const EffectCase EFFECT_CASES[] = {
     {{"--dll", "m.dll"}, "dll=m.dll"},
     {{"--dll=m.dll"}, "dll=m.dll"},
     {{"--vcd", "a.vcd"}, "vcd=a.vcd"},
@@ -118,7 +118,7 @@ const EffectCase effectCases[] = {
 };
 
 TEST(Options, EachOptionSetsWhatItNames) {
-  for (const EffectCase& c : effectCases) {
+  for (const EffectCase& c : EFFECT_CASES) {
     Options options;
     InputError error;
     EXPECT_TRUE(read(c.arguments, options, error)) << joined(c.arguments) << ": " << error.text();
@@ -198,7 +198,7 @@ TEST(Options, HelpListsExactlyTheOptionsTheParserTakes) {
   for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
 
   std::set<std::string> tested;
-  for (const EffectCase& c : effectCases) {
+  for (const EffectCase& c : EFFECT_CASES) {
     if (c.arguments.empty() || c.arguments[0] == "--") continue;
     const std::string& first = c.arguments[0];
     if ((first.size() > 1 && first[0] == '-') || first == "/?") tested.insert(first.substr(0, first.find('=')));
