@@ -3,15 +3,13 @@
 #include "scenarioreader.h"
 
 #include "eventkind.h"
+#include "testunits.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-const int64_t MS = 1000000000LL;
-const int64_t SEC = 1000000000000LL;
 
 Scenario read(const char* text, InputError& error, bool& ok) {
   Scenario scenario;
@@ -115,7 +113,7 @@ TEST(Scenario, TimedStatements) {
   struct Change { int64_t time; int pin; Level level; };
   const Change expected[] = {
       {0, PIN_CE, Level::LOW},
-      {SEC, PIN_RST, Level::HIGH},          {SEC + 1000000, PIN_RST, Level::LOW},   // 1 us
+      {SEC, PIN_RST, Level::HIGH},          {SEC + US, PIN_RST, Level::LOW},   // 1 us
       {SEC, PIN_CE, Level::LOW},            {1500 * MS, PIN_CE, Level::HIGH},
       {1200 * MS, PIN_CLK, Level::UNDEFINED},
   };

@@ -4,6 +4,7 @@
 #include "instrumentrules.h"
 #include "runstatistics.h"
 #include "runsummary.h"
+#include "testunits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-const int64_t SEC = 1000000000000LL;
 
 Expectation expectation(Expectation::Kind kind, int low, int high, const char* display = "") {
   return Expectation{2 * SEC, kind, low, high, display, "t.txt", 4, "t.txt:4"};

@@ -3,6 +3,7 @@
 // time in one evaluate with their edges, host events after them.
 #include "kernel.h"
 #include "stimulus.h"
+#include "testunits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-const int64_t US = 1000000;   // picoseconds in a microsecond
 
 char levelChar(SimPin& pin) {
   return pin.isHighLevel() ? 'H' : pin.isLowLevel() ? 'L' : 'U';
@@ -216,10 +215,9 @@ TEST(KernelTime, RunsUpToItsEndAndNeverGoesBack) {
 // A call-back for a time that has passed, or beyond the end of time, is
 // never delivered: the run reaches its end and the kernel counts it.
 TEST(KernelTime, CallBacksOutOfTimeAreDropped) {
-  const int64_t second = 1000000000000LL;
-  const int64_t last = TIME_NEVER / second * second;   // the last whole second of the range
+  const int64_t last = TIME_NEVER / SEC * SEC;   // the last whole second of the range
   // The next second after the last, computed in unsigned, wraps below 0.
-  const int64_t wrapped = static_cast<int64_t>(static_cast<uint64_t>(last) + static_cast<uint64_t>(second));
+  const int64_t wrapped = static_cast<int64_t>(static_cast<uint64_t>(last) + static_cast<uint64_t>(SEC));
   ASSERT_LT(wrapped, 0);
   struct Case {
     const char* name;
@@ -316,24 +314,38 @@ struct ClockRun {
 TEST(Clock, EdgesFallOnTimeWithoutDrift) {
   // 3 MHz: a period of 333333.33 ps.
   ClockSource clock(PIN_CLK, 1e12 / 3e6, 166667, 0, TIME_NEVER);
-  ClockRun run(clock, 1000000000000LL);
+  ClockRun run(clock, SEC);
   const std::vector<int64_t>& rises = run.model.rises;
   const std::vector<int64_t>& falls = run.model.falls;
   ASSERT_EQ(rises.size(), 3000001u);
   EXPECT_EQ(rises[1], 333333);
   EXPECT_EQ(rises[2], 666667);
   EXPECT_EQ(rises[3], 1000000);
-  EXPECT_EQ(rises[3000000], 1000000000000LL);
+  EXPECT_EQ(rises[3000000], SEC);
   EXPECT_EQ(falls[0], 166667);
   EXPECT_EQ(falls[1], 333333 + 166667);
 }
 
+// 1 kHz, 25% duty, from 0.5 ms: no edge at or after its stop, also when an
+// edge would fall on the stop itself.
 TEST(Clock, StartAndStop) {
-  // 1 kHz, 25% duty, from 0.5 ms, no edge at or after 3.25 ms.
-  ClockSource clock(PIN_CLK, 1e9, 250000000, 500 * US, 3250 * US);
-  ClockRun run(clock, 10000 * US);
-  EXPECT_EQ(run.model.rises, (std::vector<int64_t>{500 * US, 1500 * US, 2500 * US}));
-  EXPECT_EQ(run.model.falls, (std::vector<int64_t>{750 * US, 1750 * US, 2750 * US}));
+  struct Case {
+    const char* name;
+    int64_t stop;
+    std::vector<int64_t> rises, falls;
+  };
+  const Case cases[] = {
+      {"stop between edges", 3250 * US, {500 * US, 1500 * US, 2500 * US}, {750 * US, 1750 * US, 2750 * US}},
+      {"stop on a rise", 3500 * US, {500 * US, 1500 * US, 2500 * US}, {750 * US, 1750 * US, 2750 * US}},
+      {"stop on a fall: it stays high", 2750 * US, {500 * US, 1500 * US, 2500 * US}, {750 * US, 1750 * US}},
+      {"stop on the start", 500 * US, {}, {}},
+  };
+  for (const Case& c : cases) {
+    ClockSource clock(PIN_CLK, 1e9, 250 * US, 500 * US, c.stop);
+    ClockRun run(clock, 10000 * US);
+    EXPECT_EQ(run.model.rises, c.rises) << c.name;
+    EXPECT_EQ(run.model.falls, c.falls) << c.name;
+  }
   ClockSource never(PIN_CLK, 1e9, 500, 7, 7);
   EXPECT_EQ(never.first(), TIME_NEVER);
 }
