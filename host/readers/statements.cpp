@@ -204,7 +204,7 @@ bool readTimed(Statement& s, Scenario& scenario) {
   int64_t time;
   if (!s.time(&time)) return false;
   if (time < scenario.lastAt) {
-    char earlier[32], latest[32];
+    char earlier[SECONDS_TEXT_SIZE], latest[SECONDS_TEXT_SIZE];
     return s.fail(at, std::string("time ") + formatSeconds(time, 0, earlier) +
                           "s comes before " + formatSeconds(scenario.lastAt, 0, latest) +
                           "s of the timed statement at " + scenario.lastAtWhere +

@@ -2,6 +2,7 @@
 
 #include "asciichar.h"
 #include "inputerror.h"
+#include "simtime.h"
 #include "textscan.h"
 
 #include <cmath>
@@ -99,10 +100,10 @@ int readTime(const char** cursor, int64_t* ps, std::string& why) {
   const char* end;
   double seconds;
   if (!readQuantity(cursor, &end, &seconds, time, why)) return 0;
-  double picoseconds = std::floor(seconds * 1e12 + 0.5);
+  double picoseconds = std::floor(seconds * static_cast<double>(PS_PER_SECOND) + 0.5);
   if (seconds < 0) {
     why = "a time cannot be negative (" + quotedToken(*cursor) + ")";
-  } else if (!(picoseconds < 9223372036854775807.0)) {
+  } else if (!(picoseconds < static_cast<double>(TIME_NEVER))) {
     why = "time " + quotedToken(*cursor) + " is out of range (at most about 9223372s)";
   } else {
     *ps = static_cast<int64_t>(picoseconds);
@@ -117,11 +118,11 @@ int readFrequency(const char** cursor, double* hertz, std::string& why) {
   const char* end;
   double value;
   if (!readQuantity(cursor, &end, &value, frequency, why)) return 0;
-  if (!(value > 0) || 1e12 / value < 2) {
+  if (!(value > 0) || static_cast<double>(PS_PER_SECOND) / value < 2) {
     why = "frequency " + quotedToken(*cursor) + " must be above 0 and at most 500GHz";
     return 0;
   }
-  if (!(1e12 / value < 9223372036854775807.0)) {
+  if (!(static_cast<double>(PS_PER_SECOND) / value < static_cast<double>(TIME_NEVER))) {
     why = "frequency " + quotedToken(*cursor) + " is too low: its period is out of range (at most about 9223372s)";
     return 0;
   }

@@ -5,7 +5,7 @@
 namespace {
 
 std::string secondsText(int64_t ps) {
-  char text[32];
+  char text[SECONDS_TEXT_SIZE];
   return std::string(formatSeconds(ps, 0, text)) + "s";
 }
 

@@ -45,7 +45,7 @@ void Report::heading(int decimals) {
 void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display) {
   bool kinds = reportsEvents();
   if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
-  char seconds[32];
+  char seconds[SECONDS_TEXT_SIZE];
   if (!quiet_) {
     std::fprintf(table_, kinds ? "%16s  %-15s %11d  %-16s  %s\n" : "%16s  %-15s %11d  %s%s\n",
                  formatSeconds(time, decimals_, seconds), modeText(mode).c_str(), reading, display,

@@ -105,7 +105,7 @@ int runPlan(const RunPlan& plan) {
   Session session(plan, report);
   std::string failure;
   if (!session.start(failure)) return badInput(failure);
-  char until[32], frame[32];
+  char until[SECONDS_TEXT_SIZE], frame[SECONDS_TEXT_SIZE];
   int decimals = decimalsOf(plan.frame);
   int untilDecimals = decimalsOf(plan.until);
   if (untilDecimals > decimals) decimals = untilDecimals;

@@ -94,7 +94,7 @@ bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError&
   auto ceilDivide = [](int64_t a, int64_t b) { return a / b + (a % b != 0); };
   int64_t frames = ceilDivide(plan.until, plan.frame);
   if (frames <= MAX_FRAMES) return true;
-  char run[32], frame[32], least[32];
+  char run[SECONDS_TEXT_SIZE], frame[SECONDS_TEXT_SIZE], least[SECONDS_TEXT_SIZE];
   std::string message = std::string("the run of ") + formatSeconds(plan.until, 0, run) + "s makes " +
                         std::to_string(frames) + " frames of " + formatSeconds(plan.frame, 0, frame) +
                         "s (at most " + std::to_string(MAX_FRAMES) + "): give a frame of at least " +

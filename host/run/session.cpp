@@ -176,7 +176,7 @@ void Session::progress(double wall) {
   double elapsed = wall - startWall_;
   if (!plan_.progress || elapsed < 1 || wall - lastProgress_ < 1) return;
   lastProgress_ = wall;
-  char until[32];
+  char until[SECONDS_TEXT_SIZE];
   double now = secondsOf(kernel.now());
   double share = plan_.until > 0 ? 100.0 * static_cast<double>(kernel.now()) / static_cast<double>(plan_.until) : 100;
   bool console = _isatty(_fileno(stderr)) != 0;

@@ -116,7 +116,7 @@ void Session::playLive() {
       ended = true;
       // Nobody could close a panel that is not shown: the run ends here.
       if (!shown) break;
-      char end[32];
+      char end[SECONDS_TEXT_SIZE];
       std::fprintf(stderr, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
                            "until it is closed (Esc on the panel, its close box or Ctrl-C)\n",
                    formatSeconds(until_, 0, end));

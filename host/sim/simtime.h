@@ -19,11 +19,14 @@ inline int64_t addTime(int64_t a, int64_t b) {
   return b > TIME_NEVER - a ? TIME_NEVER : a + b;
 }
 
+// The bytes formatSeconds writes at most, with the NUL.
+constexpr int SECONDS_TEXT_SIZE = 32;
+
 // Writes ps as decimal seconds, exactly: an optional '-', the whole seconds,
 // then a point and the twelve fraction digits with trailing zeros removed,
 // keeping at least minDecimals of them (0 to 12; no point when none remain).
 // 1500000000000 with minDecimals 3 gives "1.500"; 1 gives "0.000000000001".
-// buffer: at least 32 bytes. Returns buffer.
+// buffer: at least SECONDS_TEXT_SIZE bytes. Returns buffer.
 char* formatSeconds(int64_t ps, int minDecimals, char* buffer);
 
 // The number of fraction digits that formatSeconds needs to write ps exactly
