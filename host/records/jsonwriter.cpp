@@ -78,6 +78,7 @@ void JsonWriter::beforeValue(bool isKey) {
   // A member of an object comes after its key; a key only in an object.
   assert(isKey || afterKey_ || levels_.empty() || levels_.back().array);
   assert(!isKey || (!afterKey_ && !levels_.empty() && !levels_.back().array));
+  (void)isKey;   // read by the checks alone
   if (afterKey_) {
     afterKey_ = false;
     return;
