@@ -168,8 +168,8 @@ bool readExpectedDisplay(Statement& s, Expectation& expectation) {
   return s.end();
 }
 
-// expect at TIME reading N | reading N..M | display DIGITS | mode NAME. An
-// expectation stimulates nothing: it may come anywhere in the file.
+// What follows expect (its forms: STATEMENTS, below). An expectation
+// stimulates nothing: it may come anywhere in the file.
 bool readExpectation(Statement& s, Scenario& scenario) {
   skipspace(&s.p);
   if (!s.keyword("at")) return s.fail(s.p, "expected at TIME after expect, not " + s.token());
@@ -198,6 +198,8 @@ bool readExpectation(Statement& s, Scenario& scenario) {
   return true;
 }
 
+// What follows at: a level change, a pulse, a press or a picture
+// (STATEMENTS, below), in time order within a file.
 bool readTimed(Statement& s, Scenario& scenario) {
   skipspace(&s.p);
   const char* at = s.p;

@@ -14,7 +14,7 @@ struct Draw { int x, glyph; };
 std::string shown(const std::vector<Draw>& draws) {
   Readout readout;
   for (const Draw& d : draws) readout.glyph(d.x, d.glyph);
-  char text[17];
+  char text[DISPLAY_TEXT_SIZE];
   return std::string(readout.text(text)) + " " + std::to_string(readout.pointMask());
 }
 
