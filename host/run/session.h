@@ -49,6 +49,11 @@
 // goes on until stopped. Without a display (a window station that cannot be
 // seen) the panel stays hidden, which the run says, and a run with a length
 // ends there.
+//
+// The model and its lifetime, the frames and the run at full speed are in
+// session.cpp; the live run in sessionlive.cpp; the run's other events
+// (statistics, expectations, event rows, presses, pictures, the unused-slot
+// audit) in sessionevents.cpp.
 #ifndef SESSION_H
 #define SESSION_H
 
