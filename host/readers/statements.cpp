@@ -349,8 +349,11 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
   skipspace(&s.p);
   if (!*s.p) return true;
   s.keywordAt = s.p;
-  for (const StatementRow& row : STATEMENTS)
-    if (s.keyword(row.keyword)) return (row.once != Once::ONCE || s.once(row.keyword, scenario)) && row.read(s, scenario);
+  for (const StatementRow& row : STATEMENTS) {
+    if (!s.keyword(row.keyword)) continue;
+    if (row.once == Once::ONCE && !s.once(row.keyword, scenario)) return false;
+    return row.read(s, scenario);
+  }
   return s.fail(s.p, "unknown directive " + s.token() + " (" + keywords() + ")");
 }
 
@@ -367,7 +370,8 @@ std::vector<StatementForm> statementForms() {
 std::string onceOnlyStatements() {
   std::vector<std::string> names;
   for (const StatementRow& row : STATEMENTS)
-    if (row.once != Once::NO) names.push_back(std::string(row.keyword) + (row.once == Once::EACH_PIN ? " PIN" : ""));
+    if (row.once != Once::NO)
+      names.push_back(std::string(row.keyword) + (row.once == Once::EACH_PIN ? " PIN" : ""));
   std::string list;
   for (std::size_t i = 0; i < names.size(); ++i)
     list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
