@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,32 +170,61 @@ void expectOneWholeOutput(const std::wstring& folder, const std::wstring& target
   EXPECT_EQ(namesIn(folder).size(), 1u);
 }
 
+// Threads that wait for one another: each arrives, and goes on when all
+// have arrived, as many times as they like.
+class Turns {
+public:
+  explicit Turns(std::size_t count) : count_(count) {}
+  void arrive() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    std::size_t round = round_;
+    if (++arrived_ == count_) {
+      arrived_ = 0;
+      ++round_;
+      changed_.notify_all();
+    } else {
+      changed_.wait(lock, [&] { return round_ != round; });
+    }
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t count_, arrived_ = 0, round_ = 0;
+};
+
+// The writers go in step, piece by piece, so that their writes are in the
+// file system at the same time; then they commit at once.
 TEST(WholeOutput, OfThreadsWritingOneFileOneWholeOutputStands) {
   std::wstring folder = freshFolder(L"threads");
   std::wstring target = folder + L"one.vcd";
   const std::string letters = "abcdefgh";
-  const std::size_t SIZE = 2 << 20;
+  const std::size_t PIECE = 4096, PIECES = 256;
   for (int round = 0; round < 3; ++round) {
     std::vector<bool> stood(letters.size());
     std::vector<std::string> faults(letters.size());
     std::vector<std::thread> writers;
+    Turns turns(letters.size());
     for (std::size_t i = 0; i < letters.size(); ++i)
       writers.emplace_back([&, i] {
         WholeOutput output;
         FileFault fault;
-        if (!output.create(narrowOf(target), "VCD file", WholeOutput::BYTES, fault)) {
-          faults[i] = fault.text();
-          return;
+        bool created = output.create(narrowOf(target), "VCD file", WholeOutput::BYTES, fault);
+        std::string piece(PIECE, letters[i]);
+        for (std::size_t k = 0; k < PIECES; ++k) {
+          turns.arrive();
+          if (!created) continue;
+          write(output, piece);
+          std::fflush(output.file());
         }
-        std::string piece(4096, letters[i]);
-        for (std::size_t written = 0; written < SIZE; written += piece.size()) write(output, piece);
-        stood[i] = output.commit(fault);
+        turns.arrive();
+        stood[i] = created && output.commit(fault);
         if (!stood[i]) faults[i] = fault.text();
       });
     for (std::thread& writer : writers) writer.join();
     for (const std::string& fault : faults)
       EXPECT_TRUE(fault.empty() || fault.find(narrowOf(target) + ": the VCD file could not be written: ") == 0) << fault;
-    expectOneWholeOutput(folder, target, SIZE, stood, letters);
+    expectOneWholeOutput(folder, target, PIECE * PIECES, stood, letters);
   }
 }
 
@@ -258,14 +289,22 @@ private:
   PROCESS_INFORMATION process_{};
 };
 
+// The writers make their outputs, then all start writing when the test
+// says so, through an event of their own.
 TEST(WholeOutput, OfProcessesWritingOneFileOneWholeOutputStands) {
   std::wstring folder = freshFolder(L"processes");
   std::wstring target = folder + L"one.json";
   const std::string letters = "pqrstu";
   const std::size_t SIZE = 4 << 20;
+  std::wstring event = L"outputwriter-start-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE start = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+  ASSERT_NE(start, nullptr);
   std::vector<std::unique_ptr<Writer>> writers;
   for (char letter : letters)
-    writers.emplace_back(new Writer(L"\"" + target + L"\" " + std::to_wstring(SIZE) + L" " + wchar_t(letter)));
+    writers.emplace_back(
+        new Writer(L"\"" + target + L"\" " + std::to_wstring(SIZE) + L" " + wchar_t(letter) + L" after " + event));
+  Sleep(200);   // most of them wait by then
+  SetEvent(start);
   std::vector<bool> stood;
   for (auto& writer : writers) {
     ASSERT_TRUE(writer->started());
@@ -273,6 +312,7 @@ TEST(WholeOutput, OfProcessesWritingOneFileOneWholeOutputStands) {
     EXPECT_TRUE(status == 0 || status == 1) << status;
     stood.push_back(status == 0);
   }
+  CloseHandle(start);
   expectOneWholeOutput(folder, target, SIZE, stood, letters);
 }
 
