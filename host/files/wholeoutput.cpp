@@ -46,6 +46,9 @@ bool deleteOnClose(HANDLE handle, bool wanted) {
   return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
 }
 
+// Moves the file from onto to in one step, replacing it; tries again for a
+// while when to is held by another. False, with the system's code, when it
+// cannot.
 bool moveOnto(const std::wstring& from, const std::wstring& to, DWORD& code) {
   for (int i = 0; i < MOVE_TRIES; ++i) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
