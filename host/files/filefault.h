@@ -1,0 +1,15 @@
+// A fault about a file or an option of the run, for its one message:
+// "FILE: MESSAGE" (as the host's input faults without a line).
+#ifndef FILEFAULT_H
+#define FILEFAULT_H
+
+#include <string>
+
+struct FileFault {
+  std::string file;      // the file as the user wrote it, or the option that names it
+  std::string message;
+
+  std::string text() const { return file + ": " + message; }
+};
+
+#endif

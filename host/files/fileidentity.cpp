@@ -1,0 +1,125 @@
+#include "fileidentity.h"
+
+#include "systemerror.h"
+#include "windowspath.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Opens path for its attributes only, links followed, a folder as well as a
+// file; INVALID_HANDLE_VALUE (GetLastError) when it cannot.
+HANDLE openForIdentity(const std::wstring& path) {
+  return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The final path of an open file or folder (links, short names and case
+// resolved), "\\?\Z:\..."; false when the system gives none.
+bool finalPath(HANDLE handle, std::wstring& path) {
+  std::vector<wchar_t> buffer(MAX_PATH);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    DWORD length = GetFinalPathNameByHandleW(handle, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return false;
+    if (length < buffer.size()) {
+      path.assign(buffer.data(), length);
+      return true;
+    }
+    buffer.resize(length + 1);
+  }
+  return false;
+}
+
+// The identity of the open file; false, with why, when it is no file on a disk.
+bool identifyOpen(HANDLE handle, FileIdentity& identity, std::string& why) {
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    why = "is a device, not a file";
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(handle, &information) || !finalPath(handle, identity.path)) {
+    why = systemErrorText(GetLastError());
+    return false;
+  }
+  identity.exists = true;
+  identity.isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  identity.volumeSerial = information.dwVolumeSerialNumber;
+  identity.fileIndex = static_cast<uint64_t>(information.nFileIndexHigh) << 32 | information.nFileIndexLow;
+  FILE_ID_INFO id;
+  identity.hasLongId = GetFileInformationByHandleEx(handle, FileIdInfo, &id, sizeof id) != 0;
+  if (identity.hasLongId) {
+    identity.longVolume = id.VolumeSerialNumber;
+    std::memcpy(identity.longId, id.FileId.Identifier, sizeof identity.longId);
+  }
+  return true;
+}
+
+// The identity of a name of no file: its folder's final path and its last
+// component; false, with why, when the folder cannot be opened (missing:
+// what to say when there is none).
+bool identifyAbsent(const std::wstring& path, const std::string& missing, FileIdentity& identity,
+                    std::string& why) {
+  std::size_t length = folderLength(path);
+  std::wstring leaf = path.substr(length);
+  if (length == 0 || leaf.empty() || leaf == L"." || leaf == L"..") {
+    why = "names no file";
+    return false;
+  }
+  std::wstring folder = path.substr(0, length);   // with its '\', so that "Z:\" is the root, not the volume
+  HANDLE handle = openForIdentity(folder);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD code = GetLastError();
+    why = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? missing : systemErrorText(code);
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  bool known = GetFileInformationByHandle(handle, &information) && finalPath(handle, folder);
+  DWORD code = GetLastError();
+  CloseHandle(handle);
+  if (!known) {
+    why = systemErrorText(code);
+    return false;
+  }
+  if (!(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    why = missing;   // a file where the name has a folder
+    return false;
+  }
+  if (folder.back() != L'\\') folder += L'\\';
+  identity = FileIdentity();
+  identity.path = folder + leaf;
+  return true;
+}
+
+}  // namespace
+
+bool identifyFile(const std::string& name, FileIdentity& identity, std::string& why) {
+  std::wstring path;
+  if (!systemPath(name, path, why)) return false;
+  HANDLE handle = openForIdentity(path);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD code = GetLastError();
+    std::string missing = missingFolderText(name);
+    if (code == ERROR_FILE_NOT_FOUND) return identifyAbsent(path, missing, identity, why);
+    why = code == ERROR_PATH_NOT_FOUND ? missing : systemErrorText(code);
+    return false;
+  }
+  FileIdentity found;
+  bool identified = identifyOpen(handle, found, why);
+  CloseHandle(handle);
+  if (identified) identity = found;
+  return identified;
+}
+
+bool sameFile(const FileIdentity& a, const FileIdentity& b) {
+  if (a.exists != b.exists) return false;
+  if (!a.exists)
+    return CompareStringOrdinal(a.path.c_str(), static_cast<int>(a.path.size()), b.path.c_str(),
+                                static_cast<int>(b.path.size()), TRUE) == CSTR_EQUAL;
+  if (a.hasLongId && b.hasLongId)
+    return a.longVolume == b.longVolume && std::memcmp(a.longId, b.longId, sizeof a.longId) == 0;
+  return a.volumeSerial == b.volumeSerial && a.fileIndex == b.fileIndex;
+}

@@ -1,0 +1,53 @@
+// Which file a name stands for, so that two names can be told to be one file
+// however they are written: "\\?\", "\\.\", a drive letter or none, '/' or
+// '\', "." and "..", case, 8.3 short names, trailing dots and spaces, and
+// links (under Wine, Unix symbolic links; a link to a folder as a folder).
+//
+// A file that exists is known by itself: its volume and its file id (the
+// 128-bit id where the system gives it, else the volume serial number and
+// the 64-bit file index), after links are followed. A name of no file yet is
+// known by where it would be made: the final path of its folder (links and
+// short names resolved) and its last component. A name that cannot be
+// resolved so is refused, never taken as different.
+//
+// A link whose target does not exist (dangling) is not followed: Windows
+// (and Wine) see no file there, and an output written whole is moved onto
+// the name itself (wholeoutput.h), which replaces the link and leaves
+// whatever it points to alone; so it is known by its own path.
+#ifndef FILEIDENTITY_H
+#define FILEIDENTITY_H
+
+#include <cstdint>
+#include <string>
+
+struct FileIdentity {
+  bool exists = false;
+  bool isFolder = false;   // exists, and is a folder
+
+  // exists: the file itself (GetFileInformationByHandle), and its 128-bit id
+  // when the system gives it (GetFileInformationByHandleEx, FileIdInfo).
+  uint32_t volumeSerial = 0;
+  uint64_t fileIndex = 0;
+  bool hasLongId = false;
+  uint64_t longVolume = 0;
+  uint8_t longId[16] = {};
+
+  // exists: the file's final path; else the final path of its folder and the
+  // last component of the name ("\\?\Z:\home\me\out.csv").
+  std::wstring path;
+};
+
+// Finds what name (UTF-8) stands for (systemPath in windowspath.h makes it a
+// path first). On success stores it, returns true. On failure stores why and
+// returns false: the name is not UTF-8 ("not UTF-8: ..."), its folder does
+// not exist ("no such folder"), it is a device ("is a device, not a file"),
+// or the system refuses to tell (its words, "Access is denied").
+bool identifyFile(const std::string& name, FileIdentity& identity, std::string& why);
+
+// Whether a and b are one file: both existing, the same volume and file id
+// (the 128-bit ones when both have them); neither existing, the same path,
+// letters of any case (as Windows, and Wine, find a name). One that exists
+// and one that does not are different.
+bool sameFile(const FileIdentity& a, const FileIdentity& b);
+
+#endif

@@ -1,0 +1,20 @@
+// Opening a file the run reads (the scenario, the VCD) by its name as the
+// user wrote it, in UTF-8. On Windows through the wide calls (windowspath.h:
+// any characters, any length); elsewhere, where the readers are tested and
+// fuzzed, with fopen.
+#ifndef OPENINPUT_H
+#define OPENINPUT_H
+
+#include <cstdio>
+#include <string>
+
+// Opens the file name for reading bytes ("rb"); others may read and write it
+// meanwhile. A folder is refused ("is a folder, not a file"), and on Windows
+// so is a character device ("is a device, not a file": NUL, a console, a
+// serial port), which would read as empty or wait. On success returns the
+// stream, which the caller closes with fclose. On failure stores the cause
+// in why (the system's words, "No such file or directory" or "The system
+// cannot find the file specified") and returns null.
+std::FILE* openInput(const std::string& name, std::string& why);
+
+#endif

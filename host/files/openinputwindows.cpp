@@ -1,0 +1,39 @@
+#include "openinput.h"
+
+#include "systemerror.h"
+#include "windowspath.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+std::FILE* openInput(const std::string& name, std::string& why) {
+  std::wstring path;
+  if (!systemPath(name, path, why)) return nullptr;
+  HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DWORD code = GetLastError();
+    DWORD attributes = GetFileAttributesW(path.c_str());
+    bool folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    why = folder ? "is a folder, not a file" : systemErrorText(code);
+    return nullptr;
+  }
+  if (GetFileType(handle) == FILE_TYPE_CHAR) {
+    CloseHandle(handle);
+    why = "is a device, not a file";
+    return nullptr;
+  }
+  int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (descriptor == -1) {
+    CloseHandle(handle);
+    why = "too many open files";
+    return nullptr;
+  }
+  std::FILE* file = _fdopen(descriptor, "rb");
+  if (!file) {
+    _close(descriptor);   // closes the handle too
+    why = "too many open files";
+  }
+  return file;
+}

@@ -1,0 +1,62 @@
+// The check that no output of a run is an input or another output: each way
+// of writing the same file is found, with a message that names both as the
+// user wrote them; a name that cannot be resolved is refused.
+#include "fileclash.h"
+
+#include "filetestfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ClashCase {
+  const char* name;
+  std::vector<NamedFile> inputs, outputs;
+  bool clash;
+  FileFault fault;
+};
+
+TEST(FileClash, TheFirstClashNamesBothFiles) {
+  std::string links = narrowOf(linksFolder());
+  std::string file = links + "A Folder With A Long Name/The File Of The Test.text";
+  std::string device = "//./" + narrowOf(fullPathOf(wideOf(file)));   // \\.\Z:\...
+  std::string linked = links + "file link.text";
+  std::string hard = links + "hard link.text";
+  std::string model = links + "A Folder With A Long Name/Another File Of The Test.text";
+  std::string absent = links + "A Folder With A Long Name/Not Written Yet.text";
+  std::vector<NamedFile> inputs = {{file, "the scenario file"}, {model, "the model"}};
+  const ClashCase cases[] = {
+      {"distinct files", inputs, {{links + "x.csv", "--csv x.csv"}, {absent, "--json y.json"}}, false, {}},
+      {"an output written with \\\\.\\ over the scenario", inputs, {{device, "--csv " + device}}, true,
+       {"--csv " + device, "would overwrite the scenario file, " + file + "; write it to another file"}},
+      {"a symbolic link to the scenario", inputs, {{links + "x.csv", "--csv x.csv"}, {linked, "--json l"}}, true,
+       {"--json l", "would overwrite the scenario file, " + file + "; write it to another file"}},
+      {"a hard link to the scenario", inputs, {{hard, "--plot h"}}, true,
+       {"--plot h", "would overwrite the scenario file, " + file + "; write it to another file"}},
+      {"over the model", inputs, {{links + "folder link/another file of the test.TEXT", "--vcd-out m"}}, true,
+       {"--vcd-out m", "would overwrite the model, " + model + "; write it to another file"}},
+      {"two outputs, one name of no file, two spellings", inputs,
+       {{absent, "--csv a"}, {links + "x.csv", "--json x"}, {links + "folder link\\not written yet.text. ", "--plot b"}},
+       true, {"--plot b", "the same file as --csv a writes; give each output a file of its own"}},
+      {"a dangling link and the name it points to", inputs,
+       {{links + "dangling link.text", "--csv d"}, {absent, "--json t"}}, false, {}},
+      {"an output in no folder", inputs, {{"no-such-folder/x.svg", "--plot no-such-folder/x.svg"}}, true,
+       {"no-such-folder/x.svg", "no such folder: no-such-folder"}},
+      {"a device as output", inputs, {{"nul.txt", "--csv nul.txt"}}, true, {"nul.txt", "is a device, not a file"}},
+      {"an input that is not UTF-8", {{"caf\xE9.txt", "the scenario file"}}, {{links + "x.csv", "--csv x"}}, true,
+       {"caf\xE9.txt", "not UTF-8: byte 4 is 0xE9"}},
+      {"no outputs", inputs, {}, false, {}},
+  };
+  for (const ClashCase& c : cases) {
+    FileFault fault{"left", "left"};
+    EXPECT_EQ(findClash(c.inputs, c.outputs, fault), c.clash) << c.name;
+    FileFault expected = c.clash ? c.fault : FileFault{"left", "left"};
+    EXPECT_EQ(fault.file, expected.file) << c.name;
+    EXPECT_EQ(fault.message, expected.message) << c.name;
+  }
+}
+
+}  // namespace
