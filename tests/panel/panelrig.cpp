@@ -1,5 +1,7 @@
 #include "panelrig.h"
 
+#include "readingtext.h"
+
 namespace {
 
 void sendMouse(HWND window, UINT message, int x, int y) {
@@ -146,7 +148,7 @@ std::string PanelRig::panelText() const {
 }
 
 std::string PanelRig::glyphText() const {
-  char text[17];
+  char text[SHOWN_TEXT_SIZE];
   return part.readout.text(text);
 }
 

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "artwork.h"
-#include "panel.h"
+#include "panellayout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "layout.h"
 
-#include "panel.h"
+#include "panellayout.h"
 
 // The controls sit where the panel places them: its table holds the eight
 // digits (0 rightmost), then the four buttons in ButtonKind order, then the
