@@ -21,6 +21,7 @@
 #include "modelfacts.h"
 #include "simapi.h"
 
+#include <cassert>
 #include <cstdint>
 
 // gateClosedAt while timing runs.
@@ -169,8 +170,10 @@ private:
     }
   }
 
-  // Adds the open period up to time, plus 1 ps, in whole units to count.
+  // Adds the open period up to time, plus 1 ps, in whole units to count;
+  // only in a GATE_TIME mode.
   void closeGate(int64_t time) {
+    assert(modeIn(mode, TIMING_MODES));
     int64_t elapsed = static_cast<int64_t>(static_cast<uint64_t>(time) -
                                            static_cast<uint64_t>(gateOpenedAt) + 1u);
     count = addWrapping(count, timingUnits(elapsed));
@@ -185,7 +188,9 @@ private:
   IDSIMMODEL* face_;
 };
 
-inline void Engine::evaluate(int64_t time) {
+// Always inline: the face's evaluate is then the engine's, with no call of
+// its own between the host and the pin tests.
+__attribute__((always_inline)) inline void Engine::evaluate(int64_t time) {
   // The TIME modes' path is the longer one (it opens and closes
   // measurements), so it is the one laid out straight.
   if (usually(modeIn(mode, TIMING_MODES))) {

@@ -127,7 +127,10 @@ void Panel::makeControl(HWND window, int index) {
     if (id == ControlId::RESET_EDGE_BUTTON) resetEdgeButton = button;
     else if (id == ControlId::GATE_POLARITY_BUTTON) gatePolarityButton = button;
     else if (id == ControlId::RESET_BUTTON) resetButton = button;
-    else modeButton = button;
+    else {
+      assert(id == ControlId::MODE_BUTTON);
+      modeButton = button;
+    }
     return;
   }
   case PanelPlace::LED_CONTROL: {
@@ -136,8 +139,10 @@ void Panel::makeControl(HWND window, int index) {
       resetEdgeLeds[id - ControlId::LED_RISING] = led;
     else if (id == ControlId::LED_POSITIVE || id == ControlId::LED_NEGATIVE)
       gatePolarityLeds[id - ControlId::LED_POSITIVE] = led;
-    else
+    else {
+      assert(id >= ControlId::LED_TIME_SECS && id < ControlId::LED_TIME_SECS + Mode::KINDS);
       modeLeds[id - ControlId::LED_TIME_SECS] = led;
+    }
     return;
   }
   }
