@@ -1,6 +1,7 @@
 #include "panelrig.h"
 
 #include "readingtext.h"
+#include "panelmenu.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   GetWindowRect(window, &openMenu->place);
   for (int i = 0; i < GetMenuItemCount(menu); ++i) openMenu->items += itemText(menu, i) + ";";
   HMENU sizes = GetSubMenu(menu, 0);
-  for (UINT id : {40062u, 40063u, 40064u})
+  for (UINT id : {MENU_AUTO, MENU_X1, MENU_X2})
     openMenu->checks += (GetMenuState(sizes, id, MF_BYCOMMAND) & MF_CHECKED) ? "X" : "-";
   EndMenu();
 }
