@@ -446,6 +446,31 @@ TEST(ReferenceSteps, CountAndItsResets) {
   EXPECT_EQ(none.m.figures().count.resets, 0u);
 }
 
+// While timing runs the reading rounds to the nearest unit, halves to even,
+// on top of what the closes added.
+TEST(ReferenceSteps, RunningReadingRoundsHalfToEven) {
+  struct Case {
+    int mode;
+    int64_t at;   // after the gate opened at 1 ms
+    int64_t value;
+  };
+  const Case cases[] = {
+      {Mode::TIME_SECS, 0, 0},
+      {Mode::TIME_SECS, US / 2 - 1, 0},
+      {Mode::TIME_SECS, US / 2, 0},          // a half: to even
+      {Mode::TIME_SECS, US / 2 + 1, 1},
+      {Mode::TIME_SECS, 3 * US / 2, 2},      // to even
+      {Mode::TIME_SECS, 5 * US / 2, 2},
+      {Mode::TIME_HMS, 5 * MS / 2, 2},
+      {Mode::TIME_HMS, 7 * MS / 2, 4},
+  };
+  for (const Case& c : cases) {
+    Script run(c.mode, L);
+    run.ce(1 * MS, H);
+    EXPECT_EQ(run.m.valueAt(1 * MS + c.at), c.value) << c.mode << "/" << c.at;
+  }
+}
+
 // The instrument's readings beside the reference's: the same value modulo
 // 2^32 (packed in TIME (hms)), or a mismatch with its time.
 TEST(ReferenceSteps, ReadingsAgainstTheReference) {
