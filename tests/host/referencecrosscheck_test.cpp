@@ -158,24 +158,28 @@ private:
 }  // namespace
 
 TEST(ReferenceCrossCheck, AgreesWithTheModel) {
-  const int E = PIN_CE, R = PIN_RST;
+  const int C = PIN_CLK, E = PIN_CE, R = PIN_RST;
   const Plan plans[] = {
       {"TIME (secs): ragged gate periods, a reset with a gate change, reads open and shut",
        Mode::TIME_SECS, 0, 0, {L, H, L}, 7 * US + 3,
-       {{1234567, E, L}, {2000001, E, H}, {2999999, E, L}, {3 * MS + 5, E, H}, {4 * MS, R, H}, {4 * MS, E, L},
-        {5 * MS + 1, R, L}, {6 * MS + 499999, E, H}, {7 * MS, E, X}, {8 * MS + 2, E, L}, {9 * MS, E, H}},
+       {{1234567, E, L}, {2000001, E, H}, {2999999, E, L}, {3 * MS + 5, E, H}, {3 * MS + 5 + 4 * US - 1, E, L},
+        {3500 * US, E, H}, {4 * MS, R, H}, {4 * MS, E, L}, {5 * MS + 1, R, L}, {6 * MS + 499999, E, H},
+        {7 * MS, E, X}, {8 * MS + 2, E, L}, {9 * MS, E, H}, {13 * MS + 250 * US, E, L}},
        {{10 * MS, ControlId::GATE_POLARITY_BUTTON}, {11 * MS, ControlId::GATE_POLARITY_BUTTON},
         {12 * MS, ControlId::RESET_BUTTON}},
        333 * US + 17, 15 * MS},
-      {"TIME (hms): half-millisecond gates", Mode::TIME_HMS, 1, 0, {L, L, L}, 0,
-       {{500 * US, E, H}, {1500 * US + 1, E, L}, {2 * MS, E, H}, {3 * MS + 500 * US, E, L}, {4 * SEC, E, H},
-        {4 * SEC + 1, E, L}},
-       {}, 250 * MS + 500 * US, 5 * SEC},
+      {"TIME (hms), a negative gate: half-millisecond gates, and past a minute", Mode::TIME_HMS, 1, 0, {L, L, L}, 0,
+       {{500 * US, E, H}, {1500 * US + 1, E, L}, {2 * MS, E, H}, {3 * MS + 500 * US, E, L}, {65 * SEC + 1, E, H}},
+       {}, 1250 * MS + 500 * US, 70 * SEC},
       {"COUNT: a gated clock, resets out of undefined, presses", Mode::COUNT, 0, 1, {L, X, X}, 10 * US,
        {{1 * MS, E, H}, {2 * MS, R, L}, {3 * MS, E, L}, {4 * MS, E, H}, {5 * MS, R, H}, {6 * MS, R, X},
         {7 * MS, R, L}},
-       {{8 * MS, ControlId::RESET_BUTTON}, {9 * MS, ControlId::RESET_EDGE_BUTTON}, {9500 * US, ControlId::GATE_POLARITY_BUTTON}},
+       {{8 * MS, ControlId::RESET_BUTTON}, {9 * MS, ControlId::RESET_EDGE_BUTTON},
+        {9500 * US, ControlId::GATE_POLARITY_BUTTON}},
        100 * US + 1, 11 * MS},
+      {"COUNT: CLK out of undefined", Mode::COUNT, 0, 0, {X, H, L}, 0,
+       {{1 * MS, C, H}, {2 * MS, C, X}, {3 * MS, C, H}, {4 * MS, C, L}, {5 * MS, C, H}, {6 * MS, C, X}},
+       {}, 500 * US, 7 * MS},
       {"FREQUENCY: 3333.33 Hz, a reset, the mode through the four", Mode::FREQUENCY, 0, 0, {L, H, L}, 300000030,
        {{2500 * MS, R, H}, {2600 * MS, R, L}},
        {{3 * SEC + 1, ControlId::MODE_BUTTON}, {3500 * MS, ControlId::MODE_BUTTON},
