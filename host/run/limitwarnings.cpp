@@ -45,30 +45,26 @@ const KindText KIND_TEXTS[WARNING_KINDS] = {
 const WarningKind DISPLAY_KIND[Mode::KINDS] = {WarningKind::SECS_DISPLAY, WarningKind::HMS_DISPLAY,
                                                WarningKind::FREQUENCY_DISPLAY, WarningKind::COUNT_DISPLAY};
 
-const KindText& textOf(WarningKind kind) {
-  int i = static_cast<int>(kind);
-  assert(i >= 0 && i < WARNING_KINDS);
-  return KIND_TEXTS[i];
-}
-
-}  // namespace
-
-int LimitWarnings::index(WarningKind kind) {
+int indexOf(WarningKind kind) {
   int i = static_cast<int>(kind);
   assert(i >= 0 && i < WARNING_KINDS);
   return i;
 }
 
+}  // namespace
+
+const LimitWarning& LimitWarnings::operator[](WarningKind kind) const { return kinds_[indexOf(kind)]; }
+
 void LimitWarnings::note(WarningKind kind, int64_t time) {
   assert(time >= 0);
-  LimitWarning& w = kinds_[index(kind)];
+  LimitWarning& w = kinds_[indexOf(kind)];
   if (w.count == 0 || time < w.firstAt) w.firstAt = time;
   ++w.count;
 }
 
 void LimitWarnings::addAmount(WarningKind kind, int64_t ps) {
   assert(ps >= 0);
-  kinds_[index(kind)].amountPs += ps;
+  kinds_[indexOf(kind)].amountPs += ps;
 }
 
 bool LimitWarnings::any() const {
@@ -83,11 +79,11 @@ void noteReadLimits(LimitWarnings& warnings, int64_t time, int mode, int64_t val
   if (mode == Mode::TIME_HMS && hmsPackingOverflows(value)) warnings.note(WarningKind::HMS_PACKED_RANGE, time);
 }
 
-const char* warningId(WarningKind kind) { return textOf(kind).id; }
+const char* warningId(WarningKind kind) { return KIND_TEXTS[indexOf(kind)].id; }
 
 std::string warningText(WarningKind kind, const LimitWarning& warning) {
   assert(warning.happened());
-  const KindText& t = textOf(kind);
+  const KindText& t = KIND_TEXTS[indexOf(kind)];
   char time[32];
   std::string text = std::string("warning: ") + t.what + ", first at " + formatSeconds(warning.firstAt, 0, time) +
                      "s (" + std::to_string(warning.count) + " " + (warning.count == 1 ? t.one : t.many) + ")";

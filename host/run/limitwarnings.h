@@ -69,12 +69,11 @@ public:
   // Adds ps (>= 0) to the kind's amount; it does not make the kind happen.
   void addAmount(WarningKind kind, int64_t ps);
 
-  const LimitWarning& operator[](WarningKind kind) const { return kinds_[index(kind)]; }
+  const LimitWarning& operator[](WarningKind kind) const;
   // Whether any kind happened.
   bool any() const;
 
 private:
-  static int index(WarningKind kind);
   LimitWarning kinds_[WARNING_KINDS];
 };
 

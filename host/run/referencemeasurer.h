@@ -29,6 +29,14 @@
 // start's close (a gate shut from time 0) measured nothing, and the mode
 // button's reset clears what its evaluate closed: neither is a period.
 //
+// Undefined levels, by the same rules: a CE that is neither high nor low
+// passes neither gate-shut test, so the gate is open in both polarities
+// (UNDEFINED_CE, for as long as it lasts). An undefined RST passes neither
+// edge test while it stays so, and leaving it rises (to high) or falls (to
+// low) as from any level but that one, so an RST that comes out of
+// undefined at the level of its edge resets (UNDEFINED_RST). CLK likewise:
+// a rise out of undefined counts.
+//
 // A reading is judged where a run takes it: at each read (a frame or an
 // expectation: the display's limits, FREQUENCY before a whole window) and
 // wherever a figure is taken from it (a close, a window's latch, the count
@@ -49,7 +57,9 @@
 
 #include <cstdint>
 
-// What one evaluate did.
+// What one evaluate did. The measurer does not need the model: a step
+// taken before the model's evaluate of the same event tells its caller to
+// read the reading before it (a reset) and after it (a close, closeRead).
 struct MeasureStep {
   bool resets = false;    // a reset edge cleared the reading
   bool closes = false;    // a gate period closed (a TIME mode)
