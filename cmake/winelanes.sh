@@ -232,20 +232,30 @@ wine_lane_cpus() {
        }' /proc/self/status
 }
 
+# The processors' locks: WINE_LANE_CPU_LOCKS.N for processor N.
+WINE_LANE_CPU_LOCKS=/tmp/ctimer-cpu
+
+# wine_lane_claim: sets cpu to the first processor this process may run on
+# whose lock no one holds, and holds that lock on fd 7 (cpu "-" when every
+# one is held); binds this shell to it.
+wine_lane_claim() {
+  cpu=-
+  for c in $(wine_lane_cpus); do
+    [ -w "$WINE_LANE_CPU_LOCKS.$c" ] || [ ! -e "$WINE_LANE_CPU_LOCKS.$c" ] || continue
+    exec 7>>"$WINE_LANE_CPU_LOCKS.$c"
+    if flock -n 7; then cpu=$c; break; fi
+  done
+  wine_lane_bind "$cpu"
+}
+
 # wine_lane_start LANE DESKTOP, with the lane's lock held, its Wine
 # environment exported and no session running: starts the session (see
 # above) and writes LANE/session; sets cpu and display. Status 1 when a part
 # does not start.
 wine_lane_start() {
-  # The processor: its lock stays open on fd 7 for the processes started
-  # here, and so is held for as long as any of them runs.
-  cpu=-
-  for c in $(wine_lane_cpus); do
-    [ -w "/tmp/ctimer-cpu.$c" ] || [ ! -e "/tmp/ctimer-cpu.$c" ] || continue
-    exec 7>>"/tmp/ctimer-cpu.$c"
-    if flock -n 7; then cpu=$c; break; fi
-  done
-  wine_lane_bind "$cpu"
+  # The processor's lock stays open on fd 7 for the processes started here,
+  # and so is held for as long as any of them runs.
+  wine_lane_claim
   xvfb=0
   display=${DISPLAY:-}
   if [ -z "$display" ]; then
