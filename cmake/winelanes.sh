@@ -93,14 +93,6 @@ wine_lane_take() {
   flock 9
 }
 
-# wine_lane_env LANE: exports the Wine environment of the lane's prefix.
-wine_lane_env() {
-  export WINEPREFIX="$1/prefix"
-  export WINEARCH=win32
-  export WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml="
-}
-
 # wine_lane_enter LANE, with the lane's lock held: makes the lane's prefix
 # and starts its session when they are not as this run needs them, marks the
 # lane unfinished, and exports the Wine environment and DISPLAY, with this
@@ -114,8 +106,8 @@ wine_lane_enter() {
     *) desktop="" ;;
   esac
   [ -n "$desktop" ] || { echo "CTIMER_DESKTOP=$CTIMER_DESKTOP: a desktop size is WIDTHxHEIGHT" >&2; exit 2; }
-  wine_lane_env "$1"
-  if [ -e "$1/unfinished" ] || ! wine_lane_running "$1" "$desktop" "${DISPLAY:-own}"; then
+  export WINEPREFIX="$1/prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ -e "$1/unfinished" ] || ! wine_lane_made "$1" || ! wine_lane_running "$1" "$desktop"; then
     wine_lane_end "$1"
     wine_lane_prefix "$1" || exit 1
     wine_lane_start "$1" "$desktop" || { wine_lane_end "$1"; exit 1; }
@@ -131,14 +123,11 @@ wine_lane_leave() {
   rm -f "$1/unfinished"
 }
 
-# wine_lane_running LANE DESKTOP DISPLAY: true when the lane's session runs,
-# with that desktop size and on that display ("own": its Xvfb); sets cpu and
-# display from it.
+# wine_lane_running LANE DESKTOP: true when the lane's session runs, with a
+# desktop of that size; sets cpu and display from it.
 wine_lane_running() {
-  read -r cpu xvfb keeper display shown 2>/dev/null <"$1/session" || return 1
-  [ "$shown" = "$2" ] && { [ "$3" = own ] || [ "$display" = "$3" ]; } || return 1
-  { [ "$3" != own ] || [ "$xvfb" != 0 ]; } && kill -0 "$keeper" 2>/dev/null &&
-    { [ "$xvfb" = 0 ] || kill -0 "$xvfb" 2>/dev/null; }
+  read -r cpu xvfb keeper display shown 2>/dev/null <"$1/session" && [ "$shown" = "$2" ] &&
+    kill -0 "$keeper" 2>/dev/null && { [ "$xvfb" = 0 ] || kill -0 "$xvfb" 2>/dev/null; }
 }
 
 # wine_lane_bind CPU: binds this shell (a subshell too), and so every process
@@ -185,13 +174,18 @@ EOF
   ) 9>&-
 }
 
+# wine_lane_made LANE: true when the lane's prefix is made from the tree's
+# current template (its .ctimer-ready is then the template's own file).
+wine_lane_made() {
+  [ "$1/prefix/.ctimer-ready" -ef "${1%/lanes/*}/wineprefix/.ctimer-ready" ]
+}
+
 # wine_lane_prefix LANE, with the lane's lock held and its session ended:
-# makes the lane's prefix from the template when it is not from the current
-# one (its .ctimer-ready is then the template's own file). Status 1 when the
-# template cannot be made.
+# makes the lane's prefix from the template unless wine_lane_made. Status 1
+# when the template cannot be made.
 wine_lane_prefix() {
+  ! wine_lane_made "$1" || return 0
   build=${1%/lanes/*}
-  [ ! "$1/prefix/.ctimer-ready" -ef "$build/wineprefix/.ctimer-ready" ] || return 0
   wine_lane_template "$build" || return 1
   rm -rf "$1/prefix" "$1/prefix.new"
   cp -al "$build/wineprefix" "$1/prefix.new"
@@ -323,8 +317,9 @@ wine_lanes() {
 # runs, on one line, or "none".
 wine_lanes_running() {
   running=$(wine_lanes "$1" | while read -r l; do
-              read -r _ _ keeper _ 2>/dev/null <"$1/lanes/$l/session" && kill -0 "$keeper" 2>/dev/null &&
+              if read -r _ _ keeper _ 2>/dev/null <"$1/lanes/$l/session" && kill -0 "$keeper" 2>/dev/null; then
                 echo "$l"
+              fi
             done)
   echo ${running:-none}
 }

@@ -57,6 +57,11 @@ events=$(tr '\n' ';' <"$at/events")
 [ "$(line "F run took")" -gt 0 ] || fail "a named lane gave way to ctest's: $events"
 [ "$(line "B 3 took")" -lt "$(line "A 2 left")" ] || fail "runs in two lanes did not go at once: $events"
 
+# The lanes whose session runs: none of these, also in a script with set -e,
+# as the scripts ask.
+got=$(sh -ec '. "$1"; running=$(wine_lanes_running "$2"); echo "$running"' sh "$lib" "$at" 2>&1)
+[ "$got" = none ] || fail "the lanes running in a tree with no session: '$got'"
+
 # The number of lanes. Cases: processors (as nproc reports them, here set
 # through OMP_NUM_THREADS), DISPLAY, CTIMER_WINE_LANES ("-": unset) and the
 # count, or "error": status 2 and a message naming the bad value.
