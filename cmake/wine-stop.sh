@@ -9,10 +9,12 @@
 # "none") and keeps those at its end.
 set -u
 [ $# -ge 2 ] || { echo "usage: wine-stop.sh BUILD_DIR KEPT [LANE...] | --running" >&2; exit 2; }
+build=$(cd "$1" && pwd) || exit 2
+shift
 . "$(dirname "$0")/winelanes.sh"
-if [ "$2" = --running ]; then
-  wine_lanes_running "$1"
+if [ "$1" = --running ]; then
+  wine_lanes_running "$build"
 else
-  wine_lanes_stop "$@"
+  wine_lanes_stop "$build" "$@"
 fi
 exit 0

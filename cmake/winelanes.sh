@@ -42,6 +42,7 @@
 # run), so that trees do not pile onto one processor; when every processor
 # is held, the session runs on all.
 #
+# BUILD_DIR and LANE are absolute paths (Wine takes no other WINEPREFIX).
 # The functions work in scripts with set -e as without. Each expects the
 # caller to hold nothing on fd 9 but a lane's lock, and closes fd 9 for every
 # process it starts, so that no Wine server, helper or display holds it.
