@@ -191,18 +191,18 @@ class Scratch:
 
     def test(self, log):
         """'' when every test passed, else the name of the first that failed
-        (with 'timeout' when it ran out of time). The tests run one at a
-        time, program by program in the order of TESTS, the quick ones
-        first: ctest would start those that failed or took longest last
-        time first, and most mutants are killed by the model tests in a few
-        seconds. Outside the test preset every run goes to the tree's Wine
-        lane 1, and the lanes' session is kept from one ctest to the next
-        (-FA: ctest does not stop it after each)."""
+        (with 'timeout' when it ran out of time). The tests run program by
+        program in the order of TESTS, the quick ones first (most mutants
+        are killed by the model tests in a few seconds), each program's
+        side by side in the scratch tree's Wine lanes as the test preset
+        runs them; the lanes' sessions are kept from one ctest to the next
+        (-FA: ctest does not stop them after each)."""
         for selection in TESTS:
             start = os.path.getsize(log) if os.path.exists(log) else 0
             status = run(["ctest", "--test-dir", self.build, "-R", selection, "-FA", "wine_lanes",
-                          "--output-on-failure", "--timeout", str(self.timeout)], self.source, log,
-                         limit=self.timeout + 120)
+                          "--resource-spec-file", os.path.join(self.build, "winelanes.json"),
+                          "-j", str(self.jobs), "--output-on-failure", "--timeout", str(self.timeout)],
+                         self.source, log, limit=self.timeout + 120)
             with open(log, encoding="utf-8", errors="replace") as f:
                 f.seek(start)
                 output = f.read()
@@ -313,9 +313,6 @@ def main():
         return 0
 
     start = time.monotonic()
-    # The tests run one at a time, and the programs a test starts run in its
-    # Wine session: one Wine lane serves them all.
-    os.environ.setdefault("CTIMER_WINE_LANES", "1")
     scratch = Scratch(os.path.abspath(args.scratch), args.jobs, args.timeout)
     try:
         print(f"scratch tree {scratch.source}: building", flush=True)
