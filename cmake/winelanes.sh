@@ -28,19 +28,19 @@
 # its program (ctest reads it to its end), and kept from ending by
 # keeper.exe, which holds the desktop open (Wine closes a desktop a second
 # after its last program leaves). A run then costs its program's start. The
-# desktop is a virtual one of CTIMER_DESKTOP's size (WIDTHxHEIGHT, 1024x768
-# unless given): hiding or destroying a window waits for no window manager,
-# and the monitor size is fixed; a run that asks for another size starts
-# the session afresh.
+# desktop is a virtual one of CTIMER_DESKTOP's size (WIDTHxHEIGHT,
+# WINE_LANE_DESKTOP unless given): hiding or destroying a window waits for
+# no window manager, and the monitor size is fixed; a run that asks for
+# another size starts the session afresh.
 #
 # The session runs on one processor: a Windows program, its Wine server and
 # the display answer one another all the time, and on this kind of virtual
 # machine each answer that wakes another processor costs far more than the
 # work (the panel's soak tests run three to four times as fast). It takes
 # one that no session of any tree on this machine holds (the lock
-# /tmp/ctimer-cpu.N, held by the session's processes for as long as they
+# WINE_LANE_CPU_LOCKS.N, held by the session's processes for as long as they
 # run), so that trees do not pile onto one processor; when every processor
-# is held, the session runs on all.
+# is held, the session is bound to none.
 #
 # BUILD_DIR and LANE are absolute paths (Wine takes no other WINEPREFIX).
 # The functions work in scripts with set -e as without. Each expects the
@@ -50,6 +50,10 @@
 # What the template is made with changes: one made by an earlier version is
 # made again (and so every lane's prefix).
 WINE_LANE_TEMPLATE_VERSION=3
+# The desktop a run gets unless CTIMER_DESKTOP asks for another, and the
+# screen of a lane's Xvfb, which holds the largest desktop a test asks for.
+WINE_LANE_DESKTOP=1024x768
+WINE_LANE_SCREEN=2560x1440x24
 
 # wine_lane_count: prints how many lanes runs are spread over: CTIMER_WINE_LANES
 # when set (a whole number from 1); otherwise 1 when a DISPLAY is given (every
@@ -101,7 +105,7 @@ wine_lane_take() {
 # processor. Exits with status 1 when the prefix or the session cannot be
 # made, 2 on a bad CTIMER_DESKTOP.
 wine_lane_enter() {
-  desktop=${CTIMER_DESKTOP:-1024x768}
+  desktop=${CTIMER_DESKTOP:-$WINE_LANE_DESKTOP}
   case $desktop in
     [1-9]*x[1-9]*) case ${desktop#*x}${desktop%%x*} in *[!0-9]*) desktop="" ;; esac ;;
     *) desktop="" ;;
@@ -256,7 +260,7 @@ wine_lane_start() {
   if [ -z "$display" ]; then
     # Xvfb picks a free display number itself (-displayfd), so that lanes and
     # trees starting at once never share one.
-    wine_lane_spawn "$1" xvfb Xvfb -displayfd 1 -screen 0 2560x1440x24 -nolisten tcp || return 1
+    wine_lane_spawn "$1" xvfb Xvfb -displayfd 1 -screen 0 "$WINE_LANE_SCREEN" -nolisten tcp || return 1
     xvfb=$spawned
     display=:$line
   fi
