@@ -163,7 +163,7 @@ wine_lane_template() {
     fi
     # keeper.exe: once the desktop is up, reports "ready" on its output, then
     # holds the desktop until its session is ended.
-    i686-w64-mingw32-gcc -O2 -s -mwindows -o "$template/keeper.exe" -x c - <<'EOF' || exit 1
+    i686-w64-mingw32-gcc-posix -O2 -s -mwindows -o "$template/keeper.exe" -x c - <<'EOF' || exit 1
 #include <windows.h>
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR line, int show)
 {
