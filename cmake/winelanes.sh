@@ -231,8 +231,9 @@ wine_lane_cpus() {
        }' /proc/self/status
 }
 
-# The processors' locks: WINE_LANE_CPU_LOCKS.N for processor N.
-WINE_LANE_CPU_LOCKS=/tmp/ctimer-cpu
+# The processors' locks: WINE_LANE_CPU_LOCKS.N for processor N, the same
+# for every tree on the machine (the lanes' own test gives its own).
+WINE_LANE_CPU_LOCKS=${WINE_LANE_CPU_LOCKS:-/tmp/ctimer-cpu}
 
 # wine_lane_claim: sets cpu to the first processor this process may run on
 # whose lock no one holds, and holds that lock on fd 7 (cpu "-" when every

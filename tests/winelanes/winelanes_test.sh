@@ -180,5 +180,66 @@ for desktop in big 1920x 1920 x1080 0x768 1920x1080x2 1920x-1 "1920 1080"; do
 done
 [ ! -e "$at/wineprefix" ] && [ ! -e "$at/lanes/1/prefix" ] || fail "a run with a bad desktop made a prefix"
 
-[ "$status" = 0 ] && echo "lanes: ctest's, named and lane 1 apart, one run a lane, the count, prefixes from the template, processors claimed apart, desktop sizes"
+# The session, with stand-ins for Xvfb, wine and wineserver (standin/, which
+# note what they are asked in $at/log): the first run starts it (its display,
+# the desktop set on it, the keeper), later runs use it, a run that asks for
+# another desktop size or that follows one that did not finish starts it
+# afresh, a run's output and status reach its caller, and stopping the lane
+# ends every process of the session.
+at=$tree/session
+standin=$(cd "$(dirname "$0")" && pwd)/standin
+mkdir -p "$at/wineprefix/drive_c/users"
+touch "$at/wineprefix/system.reg" "$at/wineprefix/user.reg"
+echo "$WINE_LANE_TEMPLATE_VERSION" >"$at/wineprefix/.ctimer-ready"
+# lanes ARGS...: runs the shell ARGS with the lane functions, the stand-ins,
+# processor locks of the scratch tree's own and no DISPLAY.
+lanes() {
+  env -u DISPLAY PATH="$standin:$PATH" STANDIN="$at" WINE_LANE_CPU_LOCKS="$at/cpu" sh -c ". '$lib'; $*" 7>&-
+}
+# run STATUS [ENV...]: wine-run.sh's run of the stand-in program, which ends
+# with STATUS, in lane 1.
+run() {
+  code=$1
+  shift
+  env -u DISPLAY "$@" PATH="$standin:$PATH" STANDIN="$at" WINE_LANE_CPU_LOCKS="$at/cpu" \
+    "${lib%/*}/wine-run.sh" "$at" prog.exe "$code" 7>&-
+}
+# since MARK: the log's lines after the line MARK, on one line.
+since() { awk -v mark="$1" 'found { printf "%s;", $0 } $0 == mark { found = 1 }' "$at/log"; }
+# session DESKTOP: the log of a session started for a desktop of that size
+# (after the end of an earlier one).
+session() {
+  echo "Xvfb;reg add HKCU\\Software\\Wine\\Explorer\\Desktops /v D$1 /d $1 /f on :42;reg add HKCU\\Software\\Wine\\Explorer /v Desktop /d D$1 /f on :42;keeper;"
+}
+# check MARK EXPECTED [ENV...]: a run after MARK in the log, whose log must be
+# EXPECTED.
+check() {
+  mark=$1 expected=$2
+  shift 2
+  echo "$mark" >>"$at/log"
+  run 0 "$@" >/dev/null
+  [ "$(since "$mark")" = "$expected" ] || fail "$mark: $(since "$mark"), not $expected"
+}
+echo start >"$at/log"
+out=$(run 3)
+result=$?
+[ "$out" = "output of prog.exe 3" ] && [ "$result" = 3 ] || fail "a run's output '$out' and status $result"
+[ "$(since start)" = "$(session 1024x768)run prog.exe 3;" ] || fail "the first run: $(since start)"
+check "a later run" "run prog.exe 0;"
+check "another desktop size" "wineserver -k;$(session 1920x1080)run prog.exe 0;" CTIMER_DESKTOP=1920x1080
+check "the first size again" "wineserver -k;$(session 1024x768)run prog.exe 0;"
+: >"$at/lanes/1/unfinished"
+check "after a run that did not finish" "wineserver -k;$(session 1024x768)run prog.exe 0;"
+[ "$(lanes 'wine_lanes_running "$STANDIN"')" = 1 ] || fail "lane 1's session is not seen running"
+lanes 'wine_lanes_stop "$STANDIN"'
+for pid in $(cat "$at/xvfb.pids" "$at/wine.pids"); do
+  case $(ps -o stat= -p "$pid" 2>/dev/null) in
+    '' | Z*) ;;
+    *) fail "process $pid of a session outlived its stop: $(ps -o args= -p "$pid")" ;;
+  esac
+done
+[ ! -e "$at/lanes/1/session" ] || fail "the stopped lane's session is left: $(cat "$at/lanes/1/session")"
+[ "$(lanes 'wine_lanes_running "$STANDIN"')" = none ] || fail "a stopped lane's session is seen running"
+
+[ "$status" = 0 ] && echo "lanes: ctest's, named and lane 1 apart, one run a lane, the count, prefixes from the template, processors claimed apart, desktop sizes, the session"
 exit $status
