@@ -9,18 +9,17 @@
 # the current directory, so that the paths in them are where the user stands.
 #
 # Prints nothing of the build when nothing needs building. Its runs all go
-# to the build tree's Wine lane "run" (cmake/winelanes.sh), which runs that
-# take any free lane (the tests') never use: the panel size a run stores is
-# the one later runs find, and the runs never wait for a test. At its end it
-# stops every Wine process of that lane, and the lane's display when its runs
-# started it (cmake/wine-run.sh leaves one running for later runs).
+# to the build tree's Wine lane "run" (cmake/winelanes.sh), which the tests
+# never use: the panel size a run stores is the one later runs find, and the
+# runs never wait for a test. At its end it stops the lane's session (its
+# Wine server and display) when its runs started it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
 export CTIMER_WINE_LANE=run
 
-had_display=$("$root/cmake/wine-stop.sh" "$build" --had-display)
-finish() { "$root/cmake/wine-stop.sh" "$build" "$had_display"; }
+running=$("$root/cmake/wine-stop.sh" "$build" --running)
+finish() { "$root/cmake/wine-stop.sh" "$build" "$running" run; }
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM

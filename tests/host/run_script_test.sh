@@ -24,8 +24,8 @@ prefix_processes() {
   done
 }
 
-# The lane's display and Wine server left from earlier runs go first, so that
-# the script's runs start their own.
+# The lane's session (its display and Wine server) left from earlier runs
+# goes first, so that the script's runs start their own.
 . "$root/cmake/winelanes.sh"
 [ ! -d "$lane" ] || wine_lane_stop "$lane"
 sleep 0.2
@@ -49,7 +49,7 @@ grep -q '^summary: frames 10,' "$work/out" || fail "no summary: $(cat "$work/out
 
 left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
-[ ! -e "$lane/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$lane/xvfb.pid")"
+[ ! -e "$lane/session" ] || fail "the lane's session is left: $(cat "$lane/session")"
 
 [ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running"
 exit $status
