@@ -192,6 +192,9 @@ TEST(Vcd, Faults) {
       {std::string(head) + "#1x\n", "clk", 2, 1, "malformed time stamp '#1x'"},
       {std::string(head) + "#\n", "clk", 2, 1, "malformed time stamp '#'"},
       {std::string(head) + "#99999999999999999999\n", "clk", 2, 1, "malformed time stamp"},
+      {std::string(head) + "#1:\n", "clk", 2, 1, "malformed time stamp '#1:'"},
+      // 2^64 ticks, one past what 64 bits hold.
+      {"$timescale 1 fs $end $enddefinitions $end\n#18446744073709551616\n", "", 2, 1, "malformed time stamp"},
       {std::string(head) + "#9300000000000\n", "clk", 2, 1, "beyond the simulation's time range"},
       // 1 ps ticks up to 2^63 - 2: the largest, 2^63 - 1, is TIME_NEVER.
       {"$timescale 1ps $end $enddefinitions $end\n#9223372036854775807\n", "", 2, 1,
@@ -314,17 +317,20 @@ TEST(Vcd, HintsListWhatAPinTakesWithinALine) {
 
 // Values longer than a block, or than any token the reader keeps, are
 // stepped over with only their last byte taken; the changes around them
-// stay as they are.
+// stay as they are, as do those in $dumpoff, $dumpon and $dumpall.
 TEST(Vcd, LongValuesAndCommentsAmongTheChanges) {
   std::string text = "$var wire 1 ! clk $end $var wire 3000000 # wide $end $enddefinitions $end\n#0\n0!\n";
   text += "#1\nb" + std::string(3000000, '0') + " #\n";
   text += "#2\nb" + std::string(200, '0') + "1 !\n";   // a vector form of a 1-bit value
   text += "$comment " + std::string(100000, 'c') + " $end\n#3\n0!\n";
+  text += "$dumpoff\nx!\n$end\n#4\n$dumpon\n1!\n$end\n$dumpall\n1!\n$end\n";
   const std::string signals[PIN_COUNT] = {"clk", "", ""};
   VcdStimulus v;
   InputError error;
   ASSERT_TRUE(readVcd(text, "long.vcd", signals, v, error)) << error.text();
-  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}}, "long");
+  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}, {3000, PIN_CLK, U}, {4000, PIN_CLK, H},
+                    {4000, PIN_CLK, H}},
+                "long");
 }
 
 namespace {
