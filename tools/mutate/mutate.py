@@ -193,14 +193,17 @@ def run(command, cwd, log, limit=None):
     with open(log, "ab") as out:
         out.write(("$ " + " ".join(command) + "\n").encode())
         out.flush()
+        start = time.monotonic()
         process = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.STDOUT,
                                    start_new_session=True)
         try:
-            return process.wait(timeout=limit)
+            status = process.wait(timeout=limit)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
             process.wait()
-            return None
+            status = None
+        out.write(f"$ status {status} after {time.monotonic() - start:.1f} s\n".encode())
+        return status
 
 
 def ninja_tool(build, *arguments):

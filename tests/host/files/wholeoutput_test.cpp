@@ -157,6 +157,29 @@ TEST(WholeOutput, AFailedMoveLeavesTheFileAndNoTemporary) {
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"held.json"});
 }
 
+// A file that another holds for a moment is replaced once it is let go: the
+// move is tried again for a while.
+TEST(WholeOutput, AFileHeldForAMomentIsReplacedWhenLetGo) {
+  std::wstring folder = freshFolder(L"held a moment");
+  std::wstring target = folder + L"held.json";
+  ASSERT_TRUE(writeWhole(target, "before"));
+  HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  WholeOutput output;
+  FileFault fault;
+  ASSERT_TRUE(output.create(narrowOf(target), "JSON file", WholeOutput::BYTES, fault));
+  write(output, "after");
+  std::thread reader([held] {
+    Sleep(150);
+    CloseHandle(held);
+  });
+  bool committed = output.commit(fault);
+  reader.join();
+  EXPECT_TRUE(committed) << fault.text();
+  EXPECT_EQ(readWhole(target), "after");
+  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"held.json"});
+}
+
 // Several writers at once, each with a big output of its own letter: the
 // file is one writer's whole output, and no temporary file is left.
 void expectOneWholeOutput(const std::wstring& folder, const std::wstring& target, std::size_t size,

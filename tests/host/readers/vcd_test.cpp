@@ -1,6 +1,7 @@
 // The VCD reader on dumps in the forms that simulators write, and a clear
 // message for each kind of bad dump. Every dump is read in blocks of several
 // sizes, down to one byte, which must all give the same result.
+#include "vcdcodetable.h"
 #include "vcdreader.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,42 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_RST], H);
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
+}
+
+// Codes longer than any token a message keeps, and one signal on two pins:
+// each pin gets its change, in pin order.
+TEST(Vcd, LongCodesAndOneSignalOnTwoPins) {
+  const std::string clk(100, '@'), ce(300, '%');
+  std::string text = "$var wire 1 " + clk + " clk $end $var wire 1 " + ce + " en $end $enddefinitions $end\n" +
+                     "#0\n0" + clk + "\n0" + ce + "\n#7\n1" + clk + "\n#8\n1" + ce + "\n";
+  const std::string signals[PIN_COUNT] = {"clk", "en", "clk"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "codes.vcd", signals, v, error)) << error.text().substr(0, 200);
+  EXPECT_EQ(v.initial[PIN_RST], L);
+  expectChanges(v, {{7000, PIN_CLK, H}, {7000, PIN_RST, H}, {8000, PIN_CE, H}}, "long codes");
+}
+
+// The table of codes on its own: codes that begin others are told apart
+// (all of one letter, the shortest declared first, so that each lies on the
+// path of the longer ones), a code declared again adds to its pins, and a
+// code that is not declared is not found.
+TEST(VcdCodeTable, CodesThatBeginOthersAndPinsThatAddUp) {
+  Vcd::CodeTable codes;
+  EXPECT_EQ(codes.find("ab", 2), -1);
+  for (std::size_t length = 1; length <= 300; ++length) codes.add(std::string(length, 'x'), length % 8);
+  codes.add("!", 1);
+  codes.add("!", 4);
+  codes.add("ab", 2);
+  codes.add("ab", 1);
+  for (std::size_t length = 1; length <= 300; ++length)
+    EXPECT_EQ(codes.find(std::string(length, 'x').c_str(), length), static_cast<int>(length % 8)) << length;
+  EXPECT_EQ(codes.find("!", 1), 5);
+  EXPECT_EQ(codes.find("ab", 2), 3);
+  EXPECT_EQ(codes.find("a", 1), -1);
+  EXPECT_EQ(codes.find("abc", 3), -1);
+  EXPECT_EQ(codes.find(std::string(301, 'x').c_str(), 301), -1);
+  EXPECT_EQ(codes.longest(), 300u);
 }
 
 // Time stamps as far as the simulation's range goes, in every kind of unit:
