@@ -45,17 +45,18 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 TREES = ("native", "win32")
 
 # The judges, written once: each suite is the tests of one program (or one
-# script) in one build tree, the ctest regular expression that selects them
-# (each GoogleTest case is a ctest test of its own), and the programs they
-# run, which are the targets built for them. A mutant goes to every suite
-# that runs a program its file goes into; which files go into which program
-# comes from the build trees themselves (ninja's inputs and the compilers'
-# header dependencies), so a new source needs no entry here, and a new test
-# program needs one suite. The suites that run the whole product end to end
-# (cthost with the DLL: host_tests holds cthost's end-to-end cases, which
-# wait for the panel's windows when a fault keeps them from coming) go after
-# the tests of its parts; within each group the quickest go first.
-Suite = collections.namedtuple("Suite", "tree name tests programs whole", defaults=(False,))
+# script, or a part of a program's cases) in one build tree, the ctest
+# regular expressions that select them and leave some out (each GoogleTest
+# case is a ctest test of its own), and the programs they run, which are the
+# targets built for them. A mutant goes to every suite that runs a program
+# its file goes into; which files go into which program comes from the build
+# trees themselves (ninja's inputs and the compilers' header dependencies),
+# so a new source needs no entry here, and a new test program needs one
+# suite. The suites that run the whole product end to end
+# (cthost with the DLL; host_tests' Cthost cases, which wait for the panel's
+# windows when a fault keeps them from coming) go after the tests of its
+# parts; within each group the quickest go first.
+Suite = collections.namedtuple("Suite", "tree name tests programs whole exclude", defaults=(False, None))
 SUITES = [
     Suite("native", "engine_tests", r"^engine_tests\.", ("engine_tests",)),
     Suite("native", "host_portable_tests", r"^host_portable_tests\.", ("host_portable_tests",)),
@@ -70,7 +71,10 @@ SUITES = [
     Suite("win32", "panel_tests", r"^panel_tests\.|^panel_window_size_", ("panel_tests", "ctimer")),
     Suite("win32", "host_files_tests (win32)", r"^host_files_",
           ("host_files_tests", "showarguments", "outputwriter")),
-    Suite("win32", "host_tests", r"^host_tests\.", ("host_tests", "cthost", "ctimer", "nullmodel"), True),
+    Suite("win32", "host_tests", r"^host_tests\.", ("host_tests", "ctimer", "nullmodel"), False,
+          r"^host_tests\.Cthost\."),
+    Suite("win32", "cthost end to end", r"^host_tests\.Cthost\.", ("host_tests", "cthost", "ctimer", "nullmodel"),
+          True),
     Suite("win32", "records", r"^records_", ("cthost", "ctimer"), True),
     Suite("win32", "waveform", r"^waveform$", ("cthost", "ctimer"), True),
     Suite("win32", "run_script", r"^run_script$", ("cthost", "ctimer"), True),
@@ -83,6 +87,10 @@ NOT_JUDGES = {"wine_lanes", "wine_lanes_stop", "host_files_links"}
 
 FIELDS = ("file", "find", "into", "why", "same")
 RESULTS = ("killed", "survived", "stale", "unbuilt", "untested")
+
+
+def selects(suite, test):
+    return re.search(suite.tests, test) is not None and not (suite.exclude and re.search(suite.exclude, test))
 
 
 class Mutant:
@@ -276,12 +284,12 @@ class Scratch:
         tests = re.findall(r"^\s*Test\s+#\d+: (\S+)", listed, re.MULTILINE)
         suites = [s for s in SUITES if s.tree == tree]
         for test in tests:
-            judges = [s.name for s in suites if re.search(s.tests, test)]
+            judges = [s.name for s in suites if selects(s, test)]
             if len(judges) != 1 and test not in NOT_JUDGES:
                 sys.exit(f"the {tree} test {test} is in {len(judges)} suites of tools/mutate/mutate.py "
                          f"({', '.join(judges) or 'none'}); give it one, or name it among NOT_JUDGES")
         for s in suites:
-            if not any(re.search(s.tests, test) for test in tests):
+            if not any(selects(s, test) for test in tests):
                 sys.exit(f"the suite {s.name} of tools/mutate/mutate.py selects no {tree} test")
 
     def learn_feeds(self, tree, files):
@@ -352,6 +360,8 @@ class Scratch:
         build = self.builds[suite.tree]
         command = ["ctest", "--test-dir", build, "-R", suite.tests, "-j", str(self.jobs),
                    "--output-on-failure", "--stop-on-failure", "--timeout", str(self.timeout)]
+        if suite.exclude:
+            command += ["-E", suite.exclude]
         if suite.tree == "win32":
             command += ["-FA", "wine_lanes", "--resource-spec-file", os.path.join(build, "winelanes.json")]
         start = os.path.getsize(log) if os.path.exists(log) else 0
