@@ -10,10 +10,13 @@
 // short names resolved) and its last component. A name that cannot be
 // resolved so is refused, never taken as different.
 //
-// A link whose target does not exist (dangling) is not followed: Windows
-// (and Wine) see no file there, and an output written whole is moved onto
-// the name itself (wholeoutput.h), which replaces the link and leaves
-// whatever it points to alone; so it is known by its own path.
+// A link whose target does not exist (dangling) is refused: Wine shows no
+// file there (a name to open finds none), yet the name cannot be created
+// (it exists); where the link leads cannot be known, so it cannot be told
+// from another file, and an output written there would go through the link
+// or replace it. Windows shows the link itself (a reparse point); under Wine
+// only an attempt to create the name tells, made with a file that is deleted
+// as soon as it is closed.
 #ifndef FILEIDENTITY_H
 #define FILEIDENTITY_H
 
@@ -40,9 +43,14 @@ struct FileIdentity {
 // Finds what name (UTF-8) stands for (systemPath in windowspath.h makes it a
 // path first). On success stores it, returns true. On failure stores why and
 // returns false: the name is not UTF-8 ("not UTF-8: ..."), its folder does
-// not exist ("no such folder"), it is a device ("is a device, not a file"),
-// or the system refuses to tell (its words, "Access is denied").
-bool identifyFile(const std::string& name, FileIdentity& identity, std::string& why);
+// not exist ("no such folder: FOLDER"; then *noFolder, when given, is set
+// true, else false), it is a device ("is a device, not a file"), a dangling
+// link (DANGLING_LINK_REASON), or the system refuses to tell (its words,
+// "Access is denied").
+bool identifyFile(const std::string& name, FileIdentity& identity, std::string& why, bool* noFolder = nullptr);
+
+// Why a dangling link is refused.
+extern const char* const DANGLING_LINK_REASON;
 
 // Whether a and b are one file: both existing, the same volume and file id
 // (the 128-bit ones when both have them); neither existing, the same path,

@@ -348,9 +348,27 @@ std::string makeHelpText() {
   return text + HELP_AFTER;
 }
 
+// Whether an option may be given more than once: --do, and the options
+// that stand for statements, whose reader refuses a second of those that
+// come once (a second --mode), as a file's.
+bool repeats(const OptionRow& row) {
+  return row.target.sets == Sets::STATEMENT || row.target.sets == Sets::ANY_STATEMENT;
+}
+
 }  // namespace
 
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error) {
+  constexpr std::size_t ROWS = sizeof OPTION_TABLE / sizeof OPTION_TABLE[0];
+  std::string firstGiven[ROWS];   // each once-only option as first written; empty until given
+  auto givenOnce = [&](const OptionRow& row, const std::string& written) {
+    std::string& first = firstGiven[&row - OPTION_TABLE];
+    if (repeats(row) || first.empty()) {
+      first = written;
+      return true;
+    }
+    error = InputError{written, 0, 0, std::string("a second ") + row.name + "; the first is " + first};
+    return false;
+  };
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
@@ -383,6 +401,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
     }
     if (!option->argument) {
+      if (!givenOnce(*option, name)) return false;
       options.*option->target.flag = true;
       continue;
     }
@@ -393,6 +412,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
       value = argv[++i];
     }
+    if (!givenOnce(*option, name + " " + value)) return false;
     if (!setValue(*option, argument, name, value, options, error)) return false;
   }
   return true;

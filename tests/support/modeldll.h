@@ -10,7 +10,7 @@ struct ModelDll : ModelLibrary {
   // of its exports is missing.
   bool load() {
     std::string error;
-    return ModelLibrary::load("ctimer.dll", error);
+    return ModelLibrary::load(defaultModelPath(), error);
   }
   // Unloads it and loads it afresh, so that it reads what it reads at a load.
   bool reload() {

@@ -3,6 +3,7 @@
 // user wrote them; a name that cannot be resolved is refused.
 #include "fileclash.h"
 
+#include "fileidentity.h"
 #include "filetestfixture.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,15 @@ TEST(FileClash, TheFirstClashNamesBothFiles) {
       {"two outputs, one name of no file, two spellings", inputs,
        {{absent, "--csv a"}, {links + "x.csv", "--json x"}, {links + "folder link\\not written yet.text. ", "--plot b"}},
        true, {"--plot b", "the same file as --csv a writes; give each output a file of its own"}},
-      {"a dangling link and the name it points to", inputs,
-       {{links + "dangling link.text", "--csv d"}, {absent, "--json t"}}, false, {}},
-      {"an output in no folder", inputs, {{"no-such-folder/x.svg", "--plot no-such-folder/x.svg"}}, true,
-       {"no-such-folder/x.svg", "no such folder: no-such-folder"}},
+      {"a dangling link: where it leads cannot be known", inputs,
+       {{absent, "--json t"}, {links + "dangling link.text", "--csv d"}}, true,
+       {links + "dangling link.text", DANGLING_LINK_REASON}},
+      // Nothing can be written there; its creation says why.
+      {"an output in no folder is left out", inputs,
+       {{"no-such-folder/x.svg", "--plot no-such-folder/x.svg"}, {"no-such-folder/x.svg", "--vcd-out x"}}, false,
+       {}},
+      {"an input in no folder", {{"no-such-folder/in.txt", "the scenario file"}}, {}, true,
+       {"no-such-folder/in.txt", "no such folder: no-such-folder"}},
       {"a device as output", inputs, {{"nul.txt", "--csv nul.txt"}}, true, {"nul.txt", "is a device, not a file"}},
       {"an input that is not UTF-8", {{"caf\xE9.txt", "the scenario file"}}, {{links + "x.csv", "--csv x"}}, true,
        {"caf\xE9.txt", "not UTF-8: byte 4 is 0xE9"}},
