@@ -1,7 +1,7 @@
-// One run of the model: the DLL loaded by name, the model made through its
-// exports and bound to the host's component, its panel popup, the instance
-// and the kernel; the stimulus played, the frames reported, the model
-// destroyed.
+// One run of the model: the DLL loaded from the file named, the model made
+// through its exports and bound to the host's component, its panel popup,
+// the instance and the kernel; the stimulus played, the frames reported, the
+// model destroyed.
 //
 // The model is made with createactivemodel and its digital model taken from
 // digitalModel, so that panel, schematic and engine share one reading. At

@@ -1,5 +1,5 @@
-// The real ctimer.dll, loaded by name as the host loads it, with its four
-// exports found by name: the host's own loader.
+// The real ctimer.dll beside the test program, loaded as the host loads it,
+// by its full path, with its four exports found by name: the host's own loader.
 #ifndef MODELDLL_H
 #define MODELDLL_H
 
