@@ -262,24 +262,32 @@ TEST(CthostFiles, AKilledRunLeavesEveryFileAsItWas) {
   EXPECT_TRUE(waitUntil([] { return temporariesLeft().empty(); }, 5000));
 }
 
-// Of several runs writing one name at once, one run's whole file stands:
-// runs of different lengths, whose summaries differ in length too.
+// Of several runs writing one name at once, one run's whole file stands.
+// The runs overlap (each takes a second or more) and end one after another,
+// each with a summary shorter than the one before: a run that wrote in place
+// over a longer one would leave that one's tail after its own text.
 TEST(CthostFiles, OfRunsWritingOneNameOneWholeFileStands) {
   DeleteFileA("cthost-shared.json");
+  const int RUNS = 8;
   std::vector<std::unique_ptr<Started>> runs;
-  for (int i = 0; i < 8; ++i)
-    runs.emplace_back(new Started({"--mode", "count", "--clock", "1kHz", "--until", std::to_string(1 + i * 7) + "s",
-                                   "--json", "cthost-shared.json", "-q"},
-                                  0, nullptr, "cthost-shared-" + std::to_string(i)));
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    Result r = runs[i]->wait();
+  for (int i = 0; i < RUNS; ++i) {
+    std::vector<std::string> arguments = {"--mode", "count", "--clock", "10MHz", "--until",
+                                          std::to_string(2 + i) + "s", "--frame", "1s", "--json",
+                                          "cthost-shared.json", "-q"};
+    for (int e = i; e < RUNS; ++e) arguments.insert(arguments.end(), {"--do", "expect at 0.5s reading 0..99999999"});
+    runs.emplace_back(new Started(arguments, 0, nullptr, "cthost-shared-" + std::to_string(i)));
+  }
+  for (int i = 0; i < RUNS; ++i) {
+    Result r = runs[static_cast<std::size_t>(i)]->wait(120000);
     EXPECT_EQ(r.status, 0u) << i << ": " << r.err;
     DeleteFileA(("cthost-shared-" + std::to_string(i) + ".out").c_str());
     DeleteFileA(("cthost-shared-" + std::to_string(i) + ".err").c_str());
   }
-  std::string out = readByPython("cthost-shared.json", "print(data['exitStatus'], data['figures']['simulatedSeconds'])");
+  std::string out = readByPython("cthost-shared.json", "print(data['exitStatus'], data['figures']['simulatedSeconds'], "
+                                                       "len(data['expectations']['checks']))");
   bool oneRun = false;
-  for (int i = 0; i < 8; ++i) oneRun = oneRun || out == "0 " + std::to_string(1 + i * 7) + "\n";
+  for (int i = 0; i < RUNS; ++i)
+    oneRun = oneRun || out == "0 " + std::to_string(2 + i) + " " + std::to_string(RUNS - i) + "\n";
   EXPECT_TRUE(oneRun) << out << readFile("cthost-shared.json");
   EXPECT_TRUE(temporariesLeft().empty());
   DeleteFileA("cthost-shared.json");
