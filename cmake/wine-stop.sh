@@ -1,19 +1,20 @@
 #!/bin/sh
-# Ends the Wine runs of the build tree BUILD_DIR (see wine-run.sh), for a
-# script's end:
-#   wine-stop.sh BUILD_DIR KEPT
-# For each of the tree's Wine lanes (cmake/winelanes.sh; only the lane named
-# by CTIMER_WINE_LANE when that is set), as soon as no run holds it - so that
-# no run of another script is cut short: stops every Wine process of the
-# lane, then its display unless KEPT names the lane. A script notes at its
-# start which lanes have a display running (wine-stop.sh BUILD_DIR
-# --had-display prints their names, or "none") and keeps those.
+# Ends the sessions of the build tree BUILD_DIR's Wine lanes (see
+# cmake/winelanes.sh), each as soon as no run holds it, so that no run is cut
+# short:
+#   wine-stop.sh BUILD_DIR KEPT [LANE...]
+# stops the lanes named (every lane of the tree when none is) except those
+# that KEPT names. A script that uses a lane notes at its start which lanes'
+# sessions run (wine-stop.sh BUILD_DIR --running prints their names, or
+# "none") and keeps those at its end.
 set -u
-[ $# -eq 2 ] || { echo "usage: wine-stop.sh BUILD_DIR KEPT|--had-display" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: wine-stop.sh BUILD_DIR KEPT [LANE...] | --running" >&2; exit 2; }
+build=$(cd "$1" && pwd) || exit 2
+shift
 . "$(dirname "$0")/winelanes.sh"
-if [ "$2" = --had-display ]; then
-  wine_lanes_displayed "$1"
+if [ "$1" = --running ]; then
+  wine_lanes_running "$build"
 else
-  wine_lanes_stop "$1" "$2"
+  wine_lanes_stop "$build" "$@"
 fi
 exit 0

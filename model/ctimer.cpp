@@ -1,4 +1,5 @@
-// The object's lifetime and the operations that give fixed results.
+// The object's lifetime, the component model's binding and the panel's
+// message handler, each forwarded to the panel.
 #include "ctimer.h"
 
 #include <cstdlib>
@@ -9,32 +10,18 @@ void* CTIMER::operator new(std::size_t size, const std::nothrow_t&) noexcept {
 
 void CTIMER::operator delete(void* object) noexcept { std::free(object); }
 
-CTIMER::CTIMER()
-    : part(nullptr), popup(nullptr), background(nullptr), panelWindow(nullptr),
-      digits{}, resetEdgeButton(nullptr), gatePolarityButton(nullptr),
-      resetButton(nullptr), modeButton(nullptr), resetEdgeLeds{},
-      gatePolarityLeds{}, modeLeds{}, resetEdge(ResetEdge::RISING),
-      gatePolarity(GatePolarity::POSITIVE), mode(Mode::COUNT), instance(nullptr), circuit(nullptr), clkPin(nullptr),
-      cePin(nullptr), rstPin(nullptr),
-      // attachCircuit gives these their starting values; they are set here
-      // only so that no field of the object is ever undefined.
-      gateOpenedAt(0), gateClosedAt(GATE_NOT_CLOSED), count(0), shown(0), blink(0) {}
+CTIMER::CTIMER() : engine_(this), panelSide_(this), panel_(&panelSide_) {}
 
 // The host destroys the popup window inside closePopup; its WM_DESTROY writes
 // the properties back and deletes the controls while the object is whole.
-CTIMER::~CTIMER() {
-  if (part) part->closePopup(0);
-  if (background) DeleteObject(background);
-}
+CTIMER::~CTIMER() { panel_.close(); }
+
+int CTIMER::bindPart(ISCHEMPART* part) { return panel_.bind(part, this); }
 
 void* CTIMER::analogModel(const char*) { return nullptr; }
 
 IDSIMMODEL* CTIMER::digitalModel(const char*) { return this; }
 
-int CTIMER::pinIsDigital(const char*) { return 1; }
-
-void CTIMER::runControl(int) {}
-
-void CTIMER::actuatorChange(int, int, int) {}
-
-int CTIMER::auxQuery(int) { return 0; }
+LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return panel_.handleMessage(window, message, wParam, lParam);
+}

@@ -6,24 +6,28 @@
 // read-outs). The host reaches the object only through these faces, so the
 // engine, the panel and the schematic animation share one state.
 //
-// Its operations are spread over model/ and panel/ by subsystem, so look in
-// both: model/ctimer.cpp, engine.cpp, display.cpp, panel/panel.cpp.
+// The object is thin: it owns the engine (engine.h), which holds the
+// settings and the measurement, and the panel (panel.h), which holds the
+// popup, its controls and what they show, and forwards each face's calls to
+// them. It is also the panel's owner (PanelOwner, through the member that
+// answers for it): it takes the settings the panel reads, and runs the
+// buttons' actions on the engine with their display on the panel.
+//   model/ctimer.cpp        lifetime, the fixed results, the component face
+//   model/digitalmodel.cpp  the digital face
+//   model/display.cpp       the reading on show
+//   model/settings.cpp      the settings and the buttons' actions
 #ifndef CTIMER_H
 #define CTIMER_H
 
+#include "engine.h"
 #include "modelapi.h"
 #include "modelfacts.h"
+#include "panel.h"
+#include "panelowner.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
-
-class BUTTON;
-class DIGIT;
-class LED;
-
-// gateClosedAt while timing runs.
-const int64_t GATE_NOT_CLOSED = -1;
 
 class CTIMER final : public IACTIVEMODEL, public IMSGHLR, public IDSIMMODEL {
 public:
@@ -58,70 +62,36 @@ public:
   void timerEvent(int64_t time, int id) override;
   int auxQuery(int query) override;
 
-  // Display: puts a reading and a decimal-point mask on the eight digits, and
-  // draws the digits as glyphs on the schematic component.
-  void setDigits(int reading);
-  void setPointMask(int mask);
-  void drawDigitGlyphs();
-
-  // Panel: the property setters with their LEDs, and the property texts.
+  // The property setters: the engine takes the value, the panel shows it.
   void setResetEdge(int value);
   void setGatePolarity(int value);
   void setMode(int value);
-  int readIntProperty(const char* name, int fallback);
-  void writeIntProperty(const char* name, int value);
 
 private:
-  // Engine: the pin tests, the close of a gate period, a read-out of the
-  // running time, and the restart that the panel's buttons make.
-  bool resetEdgeSeen();
-  bool gateShut();
-  bool gateOpen();
-  void closeGate(int64_t time);
-  int runningTime(double seconds, double unit);
-  int64_t now();
+  // The panel's owner: what the panel gives and asks, answered by the
+  // object that holds it.
+  class PanelSide final : public PanelOwner {
+  public:
+    explicit PanelSide(CTIMER* timer) : timer_(timer) {}
+    void setGatePolarity(int value) override { timer_->setGatePolarity(value); }
+    void setResetEdge(int value) override { timer_->setResetEdge(value); }
+    void setMode(int value) override { timer_->setMode(value); }
+    PanelSettings settings() override;
+    void buttonPressed(int id) override { timer_->buttonPressed(id); }
+    const char* instanceProperty(const char* name) override;
+
+  private:
+    CTIMER* timer_;
+  };
+
+  // A button's action (settings.cpp), and the manual reset that the reset
+  // and mode buttons make.
+  void buttonPressed(int id);
   void manualReset();
 
-  // Panel message handling.
-  void buildPanel(HWND window);
-  void destroyPanel();
-  void deleteControls();
-  void paintBackground(HWND window);
-  void openSizeMenu(HWND window, LPARAM position);
-  LRESULT command(WPARAM wParam);
-
-public:
-  // Component side.
-  ISCHEMPART* part;
-  IPANELPOPUP* popup;
-  HBITMAP background;
-  HWND panelWindow;
-  DIGIT* digits[DIGITS];       // index 0 is the rightmost, least significant digit
-  BUTTON* resetEdgeButton;     // child id 1
-  BUTTON* gatePolarityButton;  // child id 2
-  BUTTON* resetButton;         // child id 3
-  BUTTON* modeButton;          // child id 6
-  LED* resetEdgeLeds[ResetEdge::KINDS];         // child ids 4 and 5
-  LED* gatePolarityLeds[GatePolarity::KINDS];   // child ids 7 and 8
-  LED* modeLeds[Mode::KINDS];                   // child ids 9 to 12
-
-  // Properties RSTEDGE, GATEPOL and MODE (modelfacts.h: ResetEdge,
-  // GatePolarity, Mode); any other value is kept and used as it is.
-  int resetEdge;
-  int gatePolarity;
-  int mode;
-
-  // Simulation side.
-  ISIMINSTANCE* instance;
-  ISIMCIRCUIT* circuit;
-  ISIMPIN* clkPin;
-  ISIMPIN* cePin;
-  ISIMPIN* rstPin;
-  int64_t gateOpenedAt;        // ps; start of the running measurement
-  int64_t gateClosedAt;        // ps; GATE_NOT_CLOSED while timing runs
-  int count;
-  int shown;
-  int blink;
+  Engine engine_;
+  PanelSide panelSide_;
+  Panel panel_;
 };
 
 #endif

@@ -48,7 +48,9 @@ struct ModeFacts {
   const char* axis;        // the plot's name of the axis of its readings
 };
 
-// The modes by value. The LED of mode m is ControlId::LED_TIME_SECS + m.
+// The modes by value. The LED of mode m is ControlId::LED_TIME_SECS + m. A
+// mode that measures WINDOW_COUNT latches its reading at each one-second
+// call-back, and its point blinks with the latch.
 inline constexpr ModeFacts MODES[Mode::KINDS] = {
     {"secs", "TIME (secs)", "microseconds", MeasureKind::GATE_TIME, PS_PER_US, false, 64, "seconds"},
     {"hms", "TIME (hms)", "milliseconds", MeasureKind::GATE_TIME, PS_PER_MS, true, 168, "h:m:s"},
@@ -67,10 +69,30 @@ inline const char* modeName(int mode) {
   return facts ? facts->name : nullptr;
 }
 
+// The modes that make their reading as measure does, as a mask with bit m
+// for mode m.
+constexpr unsigned modesMeasuring(MeasureKind measure) {
+  unsigned mask = 0;
+  for (int mode = 0; mode < Mode::KINDS; ++mode)
+    if (MODES[mode].measure == measure) mask |= 1u << mode;
+  return mask;
+}
+
+// Whether mode is one of the modes of mask; false for a value that is no
+// mode. With a constant mask it is a comparison and a bit test, without a
+// read of the table.
+constexpr bool modeIn(int mode, unsigned mask) {
+  return static_cast<unsigned>(mode) < static_cast<unsigned>(Mode::KINDS) && ((mask >> mode) & 1u) != 0;
+}
+
 // Whether a mode makes its reading as measure does; false for no mode.
-inline bool modeMeasures(int mode, MeasureKind measure) {
-  const ModeFacts* facts = modeFacts(mode);
-  return facts && facts->measure == measure;
+constexpr bool modeMeasures(int mode, MeasureKind measure) { return modeIn(mode, modesMeasuring(measure)); }
+
+// The seconds in a unit of a GATE_TIME mode's reading: the double nearest
+// 1e-6 or 1e-3 (one over a whole number of units in a second, which is
+// exact, divided once and correctly rounded).
+constexpr double secondsPerUnit(const ModeFacts& facts) {
+  return 1.0 / static_cast<double>(PS_PER_SECOND / facts.psPerUnit);
 }
 
 // The values of the GATEPOL property.

@@ -4,6 +4,7 @@
 
 #include "controlclass.h"
 
+#include <cassert>
 #include <cstdlib>
 
 namespace {
@@ -63,6 +64,7 @@ void CONTROL::createWindow(HWND parent, int id, int x, int y, int width, int hei
 // The user data is stored before routeMessage is installed, so routeMessage
 // never runs for a window without its object.
 void CONTROL::attach() {
+  assert(window != nullptr && previousProc == nullptr);
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   previousProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(routeMessage)));

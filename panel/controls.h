@@ -58,6 +58,7 @@ protected:
   void paintCell(HBITMAP bitmap, int cell, int cellWidth, int cellHeight, HBITMAP overlay);
 
 private:
+  // Once, by createWindow, when the window exists.
   void attach();
 };
 

@@ -1,10 +1,10 @@
-#include "panel.h"
+#include "panellayout.h"
 
 const char PANEL_CAPTION[] = "Orvel Counter Timer";
 
 // The digits start at x 240 and step 33 to the left, so the eight cells abut
 // and cover x 9 to 272; each LED sits beside its legend or mark.
-const PanelPlace panelLayout[20] = {
+const PanelPlace panelLayout[PANEL_CONTROLS] = {
     {PanelPlace::DIGIT_CONTROL, ControlId::FIRST_DIGIT + 0, 240, 10, nullptr, nullptr},
     {PanelPlace::DIGIT_CONTROL, ControlId::FIRST_DIGIT + 1, 207, 10, nullptr, nullptr},
     {PanelPlace::DIGIT_CONTROL, ControlId::FIRST_DIGIT + 2, 174, 10, nullptr, nullptr},
@@ -26,5 +26,3 @@ const PanelPlace panelLayout[20] = {
     {PanelPlace::LED_CONTROL, ControlId::LED_FREQUENCY, 206, 122, "grnled", "grnled2"},
     {PanelPlace::LED_CONTROL, ControlId::LED_COUNT, 206, 134, "grnled", "grnled2"},
 };
-
-const int pointMaskForMode[Mode::KINDS] = {64, 168, 1, 0};

@@ -1,35 +1,50 @@
-// The instrument panel: binding the component opens the popup, whose
-// messages arrive here. At WM_CREATE the panel makes its twenty controls and
-// applies the three properties; its buttons change the polarities and the
-// mode and restart the measurement; its context menu offers the window size;
-// at WM_DESTROY it writes the properties back and deletes the controls.
+// The panel's popup and its messages: binding the component opens the
+// popup, whose messages arrive here. At WM_CREATE the panel makes its twenty
+// controls and applies the three properties; its buttons' clicks go to its
+// owner; its context menu offers the window size; at WM_DESTROY it writes
+// the properties back and deletes the controls.
 #include "panel.h"
 
 #include "controlclass.h"
 #include "controls.h"
-#include "ctimer.h"
+#include "panellayout.h"
 #include "resource.h"
 #include "valuetext.h"
 #include "windowsize.h"
 
 #include <windowsx.h>
 
+#include <cassert>
 #include <cstdlib>
 
 namespace {
 
-// The words the panel gives the host and the engine, which the panel passes
-// as they stand: evaluate's mode word (the engine does not examine it), the
-// flags of writeProperty and of currentTime (the host's own).
-const int PANEL_MODE_WORD = 4;
+// The flags of writeProperty, which the panel passes as they stand.
 const int PROPERTY_WRITE_FLAGS = 3;
-const int CURRENT_TIME_FLAGS = -1;
+
+// Room for a 32-bit value as decimal text: a sign, ten digits and the NUL.
+const int INT_TEXT_SIZE = 12;
 
 int scaled(int v) { return MulDiv(v, scalePercent, 100); }
 
+template <class T>
+void deleteControl(T*& control) {
+  delete control;
+  control = nullptr;
+}
+
 }  // namespace
 
-int CTIMER::bindPart(ISCHEMPART* newPart) {
+Panel::Panel(PanelOwner* owner)
+    : part(nullptr), popup(nullptr), background(nullptr), panelWindow(nullptr), digits{},
+      resetEdgeButton(nullptr), gatePolarityButton(nullptr), resetButton(nullptr), modeButton(nullptr),
+      resetEdgeLeds{}, gatePolarityLeds{}, modeLeds{}, owner_(owner) {
+  assert(owner != nullptr);
+}
+
+Panel::~Panel() { assert(background == nullptr); }
+
+int Panel::bind(ISCHEMPART* newPart, IMSGHLR* handler) {
   part = newPart;
   loadWindowSize(SETTINGS_KEY);
   // A second binding of the same object loads the background afresh; the
@@ -45,10 +60,19 @@ int CTIMER::bindPart(ISCHEMPART* newPart) {
   POPUPINFO info = {0, 0, PANEL_CAPTION, outer.right - outer.left, outer.bottom - outer.top, 0};
   popup = part ? part->openPopup(&info) : nullptr;
   if (!popup) return 0;
-  return popup->setMessageHandler(this);
+  return popup->setMessageHandler(handler);
 }
 
-LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The host destroys the popup window inside closePopup; its WM_DESTROY
+// writes the properties back and deletes the controls while the owner is
+// whole.
+void Panel::close() {
+  if (part) part->closePopup(0);
+  if (background) DeleteObject(background);
+  background = nullptr;
+}
+
+LRESULT Panel::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_CREATE:
     buildPanel(window);
@@ -76,51 +100,65 @@ LRESULT CTIMER::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 // A panel built again (the object bound a second time) replaces the
 // controls of the first: they are deleted, never left behind with their
 // windows.
-void CTIMER::buildPanel(HWND window) {
+void Panel::buildPanel(HWND window) {
   if (panelWindow) deleteControls();
   panelWindow = window;
-  BUTTON** buttons[4] = {&resetEdgeButton, &gatePolarityButton, &resetButton, &modeButton};
-  LED** leds[8] = {&resetEdgeLeds[0],    &resetEdgeLeds[1], &gatePolarityLeds[0],
-                   &gatePolarityLeds[1], &modeLeds[0],      &modeLeds[1],
-                   &modeLeds[2],         &modeLeds[3]};
-  int digitCount = 0, buttonCount = 0, ledCount = 0;
-  for (const PanelPlace& place : panelLayout) {
-    int x = scaled(place.x);
-    int y = scaled(place.y);
-    const char* bitmap = smallArtwork() ? place.bitmap1 : place.bitmap2;
-    switch (place.kind) {
-    case PanelPlace::DIGIT_CONTROL:
-      digits[digitCount++] = new (std::nothrow) DIGIT(window, place.id, x, y);
-      break;
-    case PanelPlace::BUTTON_CONTROL:
-      *buttons[buttonCount++] = new (std::nothrow) BUTTON(window, place.id, x, y, bitmap);
-      break;
-    case PanelPlace::LED_CONTROL:
-      *leds[ledCount++] = new (std::nothrow) LED(window, place.id, x, y, bitmap);
-      break;
-    }
-  }
-  setGatePolarity(readIntProperty(PROPERTY_GATEPOL.name, PROPERTY_GATEPOL.fallback));
-  setResetEdge(readIntProperty(PROPERTY_RSTEDGE.name, PROPERTY_RSTEDGE.fallback));
-  setMode(readIntProperty(PROPERTY_MODE.name, PROPERTY_MODE.fallback));
+  for (int i = 0; i < PANEL_CONTROLS; ++i) makeControl(window, i);
+  owner_->setGatePolarity(readIntProperty(PROPERTY_GATEPOL.name, PROPERTY_GATEPOL.fallback));
+  owner_->setResetEdge(readIntProperty(PROPERTY_RSTEDGE.name, PROPERTY_RSTEDGE.fallback));
+  owner_->setMode(readIntProperty(PROPERTY_MODE.name, PROPERTY_MODE.fallback));
 }
 
-template <class T>
-static void deleteControl(T*& control) {
-  delete control;
-  control = nullptr;
+// The control of the layout's place index, in the field its id names: digit
+// i is FIRST_DIGIT + i, the LED of mode m LED_TIME_SECS + m.
+void Panel::makeControl(HWND window, int index) {
+  const PanelPlace& place = panelLayout[index];
+  int x = scaled(place.x);
+  int y = scaled(place.y);
+  const char* bitmap = smallArtwork() ? place.bitmap1 : place.bitmap2;
+  int id = place.id;
+  switch (place.kind) {
+  case PanelPlace::DIGIT_CONTROL:
+    assert(id >= ControlId::FIRST_DIGIT && id < ControlId::FIRST_DIGIT + DIGITS);
+    digits[id - ControlId::FIRST_DIGIT] = new (std::nothrow) DIGIT(window, id, x, y);
+    return;
+  case PanelPlace::BUTTON_CONTROL: {
+    BUTTON* button = new (std::nothrow) BUTTON(window, id, x, y, bitmap);
+    if (id == ControlId::RESET_EDGE_BUTTON) resetEdgeButton = button;
+    else if (id == ControlId::GATE_POLARITY_BUTTON) gatePolarityButton = button;
+    else if (id == ControlId::RESET_BUTTON) resetButton = button;
+    else {
+      assert(id == ControlId::MODE_BUTTON);
+      modeButton = button;
+    }
+    return;
+  }
+  case PanelPlace::LED_CONTROL: {
+    LED* led = new (std::nothrow) LED(window, id, x, y, bitmap);
+    if (id == ControlId::LED_RISING || id == ControlId::LED_FALLING)
+      resetEdgeLeds[id - ControlId::LED_RISING] = led;
+    else if (id == ControlId::LED_POSITIVE || id == ControlId::LED_NEGATIVE)
+      gatePolarityLeds[id - ControlId::LED_POSITIVE] = led;
+    else {
+      assert(id >= ControlId::LED_TIME_SECS && id < ControlId::LED_TIME_SECS + Mode::KINDS);
+      modeLeds[id - ControlId::LED_TIME_SECS] = led;
+    }
+    return;
+  }
+  }
 }
 
 // The window handle goes too: a destroyed window's handle may later name
 // another window.
-void CTIMER::destroyPanel() {
-  writeIntProperty(PROPERTY_GATEPOL.name, gatePolarity);
-  writeIntProperty(PROPERTY_RSTEDGE.name, resetEdge);
-  writeIntProperty(PROPERTY_MODE.name, mode);
+void Panel::destroyPanel() {
+  PanelSettings settings = owner_->settings();
+  writeIntProperty(PROPERTY_GATEPOL.name, settings.gatePolarity);
+  writeIntProperty(PROPERTY_RSTEDGE.name, settings.resetEdge);
+  writeIntProperty(PROPERTY_MODE.name, settings.mode);
   deleteControls();
 }
 
-void CTIMER::deleteControls() {
+void Panel::deleteControls() {
   for (DIGIT*& digit : digits) deleteControl(digit);
   deleteControl(resetEdgeButton);
   deleteControl(gatePolarityButton);
@@ -132,7 +170,7 @@ void CTIMER::deleteControls() {
   panelWindow = nullptr;
 }
 
-void CTIMER::paintBackground(HWND window) {
+void Panel::paintBackground(HWND window) {
   PAINTSTRUCT paint;
   HDC target = BeginPaint(window, &paint);
   HDC memory = CreateCompatibleDC(target);
@@ -148,7 +186,7 @@ void CTIMER::paintBackground(HWND window) {
 // "PopupMenu" opens at the pointer; its one entry, "Window size", holds
 // "Auto", "x1" and "x2", the current choice checked. The chosen entry comes
 // back as WM_COMMAND.
-void CTIMER::openSizeMenu(HWND window, LPARAM position) {
+void Panel::openSizeMenu(HWND window, LPARAM position) {
   SetForegroundWindow(window);
   HMENU menu = LoadMenuA(moduleInstance, MAKEINTRESOURCEA(IDR_PANEL_MENU));
   HMENU popupMenu = GetSubMenu(menu, 0);
@@ -161,22 +199,13 @@ void CTIMER::openSizeMenu(HWND window, LPARAM position) {
   DestroyMenu(menu);
 }
 
-LRESULT CTIMER::command(WPARAM wParam) {
+LRESULT Panel::command(WPARAM wParam) {
   switch (LOWORD(wParam)) {
   case ControlId::RESET_EDGE_BUTTON:
-    setResetEdge(nextSetting(resetEdge, ResetEdge::KINDS));
-    return 0;
   case ControlId::GATE_POLARITY_BUTTON:
-    setGatePolarity(nextSetting(gatePolarity, GatePolarity::KINDS));
-    if (circuit) evaluate(now(), PANEL_MODE_WORD);
-    return 0;
   case ControlId::RESET_BUTTON:
-    manualReset();
-    return 0;
   case ControlId::MODE_BUTTON:
-    setMode(nextMode(mode));
-    if (circuit) evaluate(now(), PANEL_MODE_WORD);
-    manualReset();
+    owner_->buttonPressed(LOWORD(wParam));
     return 0;
   case IDM_SIZE_AUTO:
     chooseWindowSize(SizeChoice::AUTO);
@@ -192,50 +221,13 @@ LRESULT CTIMER::command(WPARAM wParam) {
   }
 }
 
-// Before the digital model is attached there is no kernel to ask: time 0.
-int64_t CTIMER::now() {
-  int64_t time = 0;
-  if (circuit) circuit->currentTime(&time, CURRENT_TIME_FLAGS);
-  return time;
-}
-
-void CTIMER::manualReset() {
-  shown = 0;
-  count = 0;
-  setDigits(0);
-  gateOpenedAt = now();
-}
-
-void CTIMER::setResetEdge(int value) {
-  resetEdge = value;
-  for (int i = 0; i < ResetEdge::KINDS; ++i)
-    if (resetEdgeLeds[i]) resetEdgeLeds[i]->setLit(value == i);
-}
-
-void CTIMER::setGatePolarity(int value) {
-  gatePolarity = value;
-  for (int i = 0; i < GatePolarity::KINDS; ++i)
-    if (gatePolarityLeds[i]) gatePolarityLeds[i]->setLit(value == i);
-}
-
-void CTIMER::setMode(int value) {
-  mode = value;
-  for (int i = 0; i < Mode::KINDS; ++i)
-    if (modeLeds[i]) modeLeds[i]->setLit(value == i);
-  if (value >= 0 && value < Mode::KINDS) setPointMask(pointMaskForMode[value]);
-}
-
-int CTIMER::readIntProperty(const char* name, int fallback) {
-  const char* text = nullptr;
-  if (part)
-    text = part->readProperty(name);
-  else if (instance)
-    text = instance->lookupProperty(name, nullptr);
+int Panel::readIntProperty(const char* name, int fallback) {
+  const char* text = part ? part->readProperty(name) : owner_->instanceProperty(name);
   return texttoint(text, fallback);
 }
 
-void CTIMER::writeIntProperty(const char* name, int value) {
-  char text[12];
+void Panel::writeIntProperty(const char* name, int value) {
+  char text[INT_TEXT_SIZE];
   _itoa(value, text, 10);
   if (part) part->writeProperty(name, text, PROPERTY_WRITE_FLAGS);
 }

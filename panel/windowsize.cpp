@@ -13,6 +13,12 @@ char* settingsKeyPath = nullptr;
 
 namespace {
 
+// The pixel densities of the two scales, x1 and x2, and the narrowest
+// monitor on which "Auto" chooses x2.
+const int X1_DENSITY = 96;
+const int X2_DENSITY = 192;
+const int AUTO_X2_WIDTH = 1920;
+
 static_assert(sizeof(MONITORINFO) == 40, "GetMonitorInfoA is asked with the size field 40");
 
 int monitorWidth() {
@@ -73,11 +79,11 @@ void loadWindowSize(const char* keyPath) {
 void chooseWindowSize(int choice) {
   if (windowSize == SizeChoice::UNSET) {
     if (choice == SizeChoice::X1)
-      setScale(96);
+      setScale(X1_DENSITY);
     else if (choice == SizeChoice::X2)
-      setScale(192);
+      setScale(X2_DENSITY);
     else
-      setScale(monitorWidth() >= 1920 ? 192 : 96);
+      setScale(monitorWidth() >= AUTO_X2_WIDTH ? X2_DENSITY : X1_DENSITY);
   } else if (choice != windowSize) {
     if (settingsKeyPath && storeChoice(choice))
       MessageBoxA(GetActiveWindow(), "New size will take effect after restarting the simulation",
@@ -86,7 +92,7 @@ void chooseWindowSize(int choice) {
   windowSize = choice;
 }
 
-void setScale(int density) { scalePercent = MulDiv(density, 100, 96); }
+void setScale(int density) { scalePercent = MulDiv(density, 100, X1_DENSITY); }
 
 bool smallArtwork() { return MulDiv(1, scalePercent, 100) == 1; }
 

@@ -41,11 +41,11 @@ grep -E '^(row|cell)	' "$out/textlib_bench.log" >>"$rows"
 # included, against a bare evaluate making the same pin calls through the
 # same interface (evaluate_bench); the host kernel driving the DLL against
 # the same host with a do-nothing model (host_bench); a frame with no panel
-# shown (frame_bench). At the end the Wine server stops, and the display if
-# these runs started it.
+# shown (frame_bench). They run in the build tree's Wine lane 1; at the end
+# its session stops if these runs started it.
 win32=build/win32
-had_display=$(cmake/wine-stop.sh "$win32" --had-display)
-trap 'cmake/wine-stop.sh "$win32" "$had_display"' EXIT
+running=$(cmake/wine-stop.sh "$win32" --running)
+trap 'cmake/wine-stop.sh "$win32" "$running" 1' EXIT
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target evaluate_bench host_bench frame_bench >/dev/null
 failed=""

@@ -45,19 +45,18 @@ cat "$vcd" >/dev/null   # into the page cache
 
 calc() { awk "BEGIN { print ($1) }"; }
 
-# The runs made here hold one of the build tree's Wine lanes (its prefix and
-# display as cthost's tests use them; cmake/winelanes.sh) for the whole
-# script, with one Wine server for all of them that the server's own helpers
-# do not hold the lane's lock through, and none left after the script.
+# The runs made here hold one of the build tree's Wine lanes (lane 1 outside
+# ctest: its prefix, session and display as cthost's tests use them;
+# cmake/winelanes.sh) for the whole script; at its end the lane's session
+# stops if the script started it.
 . "$root/cmake/winelanes.sh"
 wine_lane_take "$build"
-had_display=0
-wine_lane_displayed "$lane" && had_display=1
+running=$(wine_lanes_running "$build")
 wine_lane_enter "$lane"
-wineserver -p 9>&- || true
 finish() {
+  wine_lane_leave "$lane"
   exec 9>&-
-  wine_lane_stop "$lane" "$had_display"
+  wine_lanes_stop "$build" "$running" "${lane##*/}"
 }
 trap finish EXIT
 trap 'exit 130' INT TERM

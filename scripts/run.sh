@@ -11,22 +11,21 @@
 # Prints nothing of the build when nothing needs building. One build of the
 # tree at a time: a second scripts/run.sh waits (saying so) until the first
 # has built it, and finds nothing left to build. Its runs all go to the build
-# tree's Wine lane "run" (cmake/winelanes.sh), which runs that take any free
-# lane (the tests') never use: the panel size a run stores is the one later
-# runs find, and the runs never wait for a test. Without a DISPLAY of the
-# user's, the runs go to the lane's own display, which nobody sees: cthost is
-# told so (CTHOST_UNSEEN_DISPLAY=1), and a live run keeps its panel hidden
-# and ends at the end of its run. At its end it stops every Wine process of
-# that lane, and the lane's display when its runs started it
-# (cmake/wine-run.sh leaves one running for later runs).
+# tree's Wine lane "run" (cmake/winelanes.sh), which the tests never use: the
+# panel size a run stores is the one later runs find, and the runs never wait
+# for a test. Without a DISPLAY of the user's, the runs go to the lane's own
+# display, which nobody sees: cthost is told so (CTHOST_UNSEEN_DISPLAY=1), and
+# a live run keeps its panel hidden and ends at the end of its run. At its end
+# it stops the lane's session (its Wine server and display) when its runs
+# started it.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win32
 export CTIMER_WINE_LANE=run
 [ -n "${DISPLAY:-}" ] || export CTHOST_UNSEEN_DISPLAY=1
 
-had_display=$("$root/cmake/wine-stop.sh" "$build" --had-display)
-finish() { "$root/cmake/wine-stop.sh" "$build" "$had_display"; }
+running=$("$root/cmake/wine-stop.sh" "$build" --running)
+finish() { "$root/cmake/wine-stop.sh" "$build" "$running" run; }
 trap finish EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM

@@ -2,26 +2,25 @@
 # Builds every target and runs every test:
 #   - win32 (mingw-w64 i686): ctimer.dll, the host and the Windows tests, run
 #     under Wine with Xvfb, side by side in the build tree's Wine lanes (each
-#     its own prefix and display; see cmake/winelanes.sh), as many tests at
-#     once as there are lanes (CTIMER_WINE_LANES sets the number);
+#     its own prefix, Wine session and display; see cmake/winelanes.sh), one
+#     test in each lane at a time (CTIMER_WINE_LANES sets their number);
 #   - native (g++, AddressSanitizer and UBSan): the text library, the host's
 #     readers and the artwork;
 #   - fuzz (clang, libFuzzer): each fuzz target for a short bounded time, as
 #     many at once as there are processors;
 #   - bench (g++, optimised): the benchmarks are built, not timed.
-# The Windows tests take longest, so they go first: the lanes' prefixes are
-# made while the Windows build runs, and the Windows tests run in the
-# background while the other builds and tests go on; their output follows at
-# the end. At the end no display or Wine server of the lanes is left running.
-# Installs what a fresh Debian machine lacks first. The exit status is 0 when
-# every test passed.
+# Each GoogleTest case is a test of its own. The Windows tests take longest,
+# so they go first: the lanes are made ready while the Windows build runs,
+# and the Windows tests run in the background while the other builds and
+# tests go on; their output follows at the end. At the end no display or
+# Wine server of the lanes is left running. Installs what a fresh Debian
+# machine lacks first. The exit status is 0 when every test passed.
 set -eu
 cd "$(dirname "$0")/.."
 root=$(pwd)
 win32=$root/build/win32
 jobs=$(nproc)
 . cmake/winelanes.sh
-lanes=$(wine_lane_count)
 
 scripts/setup.sh
 
@@ -41,14 +40,12 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 cmake --preset win32 >/dev/null
-# The lanes of the tests, and the one of scripts/run.sh for its own test.
+# The lanes of the tests, made ready while the build runs.
 setsid cmake/wine-run.sh "$win32" &
 background=$!
-CTIMER_WINE_LANE=run setsid cmake/wine-run.sh "$win32" &
-background="$background $!"
 cmake --build --preset win32
 for job in $background; do wait "$job"; done
-setsid ctest --preset win32 -j "$lanes" >"$win32/tests.log" 2>&1 &
+setsid ctest --preset win32 -j "$jobs" >"$win32/tests.log" 2>&1 &
 background=$!
 
 for preset in native fuzz bench; do
@@ -58,7 +55,7 @@ done
 
 status=0
 echo "== tests: native"
-ctest --preset native || status=1
+ctest --preset native -j "$jobs" || status=1
 echo "== tests: fuzz"
 ctest --preset fuzz -j "$jobs" || status=1
 echo "== tests: win32"

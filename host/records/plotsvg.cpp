@@ -109,52 +109,62 @@ std::string hmsLabel(double seconds, double step) {
   return text;
 }
 
-// The reading of a mode in the unit its axis is drawn in.
+// Whether a mode's readings are times, drawn on an axis of seconds.
+bool timeAxis(int mode) { return modeMeasures(mode, MeasureKind::GATE_TIME); }
+
+// Whether a mode's axis is drawn in hours, minutes and seconds.
+bool clockAxis(int mode) {
+  const ModeFacts* facts = modeFacts(mode);
+  return facts && facts->measure == MeasureKind::GATE_TIME && facts->packedHms;
+}
+
+// The reading of a mode in the unit its axis is drawn in: a time in
+// seconds, else the reading itself.
 double valueOf(int mode, int reading) {
-  switch (mode) {
-  case Mode::TIME_SECS: return reading * 1e-6;
-  case Mode::TIME_HMS: return static_cast<double>(unpackHms(reading)) * 1e-3;
-  default: return reading;
-  }
+  const ModeFacts* facts = modeFacts(mode);
+  if (!timeAxis(mode)) return reading;
+  double units = facts->packedHms ? static_cast<double>(unpackHms(reading)) : reading;
+  return units * secondsPerUnit(*facts);
 }
 
 const char* unitName(int mode) {
-  switch (mode) {
-  case Mode::TIME_SECS: return "seconds";
-  case Mode::TIME_HMS: return "h:m:s";
-  case Mode::FREQUENCY: return "hertz";
-  case Mode::COUNT: return "edges";
-  default: return "reading";
-  }
+  const ModeFacts* facts = modeFacts(mode);
+  return facts ? facts->axis : "reading";
 }
 
-// The tick step for a span of about five steps: 1, 2 or 5 times a power of
-// ten; for h:m:s also whole seconds, minutes and hours in the clock's steps;
-// at least 1 for the whole-number units.
-double tickStep(int mode, double span) {
-  double raw = span / 5;
-  if (mode == Mode::TIME_HMS && raw > 1) {
-    static const double clock[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200};
-    for (double step : clock)
-      if (step >= raw) return step;
-    return 86400 * std::ceil(raw / 86400);
-  }
+// The least of 1, 2 or 5 times a power of ten at or above raw; at least 1
+// for whole-number units.
+double decimalStep(double raw, bool whole) {
   double power = std::pow(10, std::floor(std::log10(raw)));
   double step = power * 10;
   if (power >= raw) step = power;
   else if (power * 2 >= raw) step = power * 2;
   else if (power * 5 >= raw) step = power * 5;
-  if (mode != Mode::TIME_SECS && mode != Mode::TIME_HMS && step < 1) step = 1;
+  if (whole && step < 1) step = 1;
   return step;
 }
 
-std::string tickLabel(int mode, double value, double step) {
-  switch (mode) {
-  case Mode::TIME_SECS: return siLabel(value, step, "s");
-  case Mode::TIME_HMS: return hmsLabel(value, step);
-  case Mode::FREQUENCY: return siLabel(value, step, "Hz");
-  default: return decimal(value, step, 1);
+// The tick step for a span of about five steps of a mode's axis: a decimal
+// step; for h:m:s also whole seconds, minutes and hours in the clock's
+// steps; at least 1 for the whole-number units.
+double tickStep(int mode, double span) {
+  double raw = span / 5;
+  if (clockAxis(mode) && raw > 1) {
+    static const double clock[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200, 10800, 21600, 43200};
+    for (double step : clock)
+      if (step >= raw) return step;
+    return 86400 * std::ceil(raw / 86400);
   }
+  return decimalStep(raw, !timeAxis(mode));
+}
+
+// Times in seconds or h:m:s, the window counts of one second in hertz, the
+// rest as plain numbers.
+std::string tickLabel(int mode, double value, double step) {
+  if (clockAxis(mode)) return hmsLabel(value, step);
+  if (timeAxis(mode)) return siLabel(value, step, "s");
+  if (modeMeasures(mode, MeasureKind::WINDOW_COUNT)) return siLabel(value, step, "Hz");
+  return decimal(value, step, 1);
 }
 
 // A run of frame groups in one mode and its vertical scale.
@@ -271,7 +281,7 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
   // tick, its label below the lanes.
   const double until = static_cast<double>(start_.until);
   double secondsSpan = until / static_cast<double>(PS_PER_SECOND);
-  double timeStep = tickStep(Mode::TIME_SECS, secondsSpan * 0.5);   // about eight ticks
+  double timeStep = decimalStep(secondsSpan * 0.5 / 5, false);   // about eight ticks
   add("<g class=\"xtick\" stroke=\"" + std::string(GRID_COLOUR) + "\">\n");
   std::string labels;
   for (int k = 0;; ++k) {
@@ -294,7 +304,7 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
       most = std::max({most, valueOf(s.mode, frames_[s.end].least), valueOf(s.mode, frames_[s.end].most)});
     }
     s.left = stretches.empty() ? LEFT : xOf(frames_[i].time);
-    if (most - least <= 0) most = least + (s.mode == Mode::TIME_SECS || s.mode == Mode::TIME_HMS ? 1 : 4);
+    if (most - least <= 0) most = least + (timeAxis(s.mode) ? 1 : 4);
     // A step of headroom when the highest reading is on the top tick.
     s.step = tickStep(s.mode, most - least);
     s.bottom = s.step * std::floor(least / s.step + 1e-9);

@@ -21,11 +21,11 @@ RunStatistics::RunStatistics(int mode)
     : mode_(mode), seen_(0), windowWhole_(false), periodBase_(0), gatePeriods_(0), gateTotalUs_(0),
       countResets_(0) {
   modeChanged(mode);
-  windowWhole_ = mode == Mode::FREQUENCY;
+  windowWhole_ = modeMeasures(mode, MeasureKind::WINDOW_COUNT);
 }
 
 void RunStatistics::windowLatched(int reading) {
-  if (mode_ != Mode::FREQUENCY) return;
+  if (!modeMeasures(mode_, MeasureKind::WINDOW_COUNT)) return;
   if (windowWhole_) windows_.add(reading);
   windowWhole_ = true;
 }
@@ -33,23 +33,16 @@ void RunStatistics::windowLatched(int reading) {
 void RunStatistics::reset(int readingBefore) {
   windowWhole_ = false;
   periodBase_ = 0;
-  if (mode_ != Mode::COUNT) return;
+  if (!modeMeasures(mode_, MeasureKind::EDGE_COUNT)) return;
   ++countResets_;
   if (countsBeforeResets_.size() < MAX_COUNTS_KEPT) countsBeforeResets_.push_back(readingBefore);
 }
 
 void RunStatistics::gateClosed(int readingAfter) {
-  int64_t units;
-  int64_t unitUs;
-  if (mode_ == Mode::TIME_SECS) {
-    units = readingAfter;
-    unitUs = 1;
-  } else if (mode_ == Mode::TIME_HMS) {
-    units = unpackHms(readingAfter);
-    unitUs = 1000;
-  } else {
-    return;
-  }
+  if (!modeMeasures(mode_, MeasureKind::GATE_TIME)) return;
+  const ModeFacts& facts = MODES[mode_];
+  int64_t units = facts.packedHms ? unpackHms(readingAfter) : readingAfter;
+  int64_t unitUs = facts.psPerUnit / PS_PER_US;
   ++gatePeriods_;
   gateTotalUs_ += (units - periodBase_) * unitUs;
   periodBase_ = units;
@@ -57,7 +50,7 @@ void RunStatistics::gateClosed(int readingAfter) {
 
 void RunStatistics::modeChanged(int mode) {
   mode_ = mode;
-  if (mode >= 0 && mode < 32) seen_ |= 1u << mode;
+  if (modeFacts(mode)) seen_ |= 1u << mode;
   windowWhole_ = false;
   periodBase_ = 0;
 }

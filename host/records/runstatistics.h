@@ -27,6 +27,8 @@
 #ifndef RUNSTATISTICS_H
 #define RUNSTATISTICS_H
 
+#include "modelfacts.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -65,8 +67,9 @@ public:
   void modeChanged(int mode);
 
   int mode() const { return mode_; }
-  // Whether the instrument was in mode at some time of the run (0 to 3).
-  bool modeSeen(int mode) const { return mode >= 0 && mode < 32 && (seen_ >> mode) & 1u; }
+  // Whether the instrument was, at some time of the run, in a mode that
+  // makes its reading as measure does.
+  bool measureSeen(MeasureKind measure) const { return (seen_ & modesMeasuring(measure)) != 0; }
 
   const WindowStatistics& windows() const { return windows_; }
   uint64_t gatePeriods() const { return gatePeriods_; }
@@ -76,7 +79,7 @@ public:
 
 private:
   int mode_;
-  unsigned seen_;
+  unsigned seen_;       // the modes the instrument was in, bit m for mode m
   bool windowWhole_;   // the window under way lies wholly in FREQUENCY, with no reset
   WindowStatistics windows_;
   int64_t periodBase_;   // TIME: the measured units at the start of the period under way

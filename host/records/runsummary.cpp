@@ -19,8 +19,6 @@ std::string decimal(double value) {
   return text;
 }
 
-bool timeSeen(const RunStatistics& s) { return s.modeSeen(Mode::TIME_SECS) || s.modeSeen(Mode::TIME_HMS); }
-
 // Microseconds as exact decimal seconds; beyond the time range, as a double.
 std::string microsecondsAsSeconds(int64_t us) {
   const int64_t limit = TIME_NEVER / 1000000;
@@ -72,7 +70,7 @@ std::string summaryText(const RunSummary& summary) {
             " failed\n";
 
   const RunStatistics& s = summary.statistics;
-  if (s.modeSeen(Mode::FREQUENCY)) {
+  if (s.measureSeen(MeasureKind::WINDOW_COUNT)) {
     const WindowStatistics& w = s.windows();
     if (!w.windows) {
       text += "FREQUENCY: no full window\n";
@@ -83,14 +81,14 @@ std::string summaryText(const RunSummary& summary) {
       text += " (Hz)\n";
     }
   }
-  if (timeSeen(s)) {
+  if (s.measureSeen(MeasureKind::GATE_TIME)) {
     if (!s.gatePeriods())
       text += "TIME: no gate period closed\n";
     else
       text += "TIME: " + counted(s.gatePeriods(), "gate period", "gate periods") + ", " +
               microsecondsAsSeconds(s.gateTotalUs()) + "s in all\n";
   }
-  if (s.modeSeen(Mode::COUNT)) {
+  if (s.measureSeen(MeasureKind::EDGE_COUNT)) {
     if (!s.countResets()) {
       text += "COUNT: no reset\n";
     } else {
@@ -174,7 +172,7 @@ std::string summaryJson(const RunSummary& summary) {
   const RunStatistics& s = summary.statistics;
   json.key("statistics");
   json.beginObject();
-  if (s.modeSeen(Mode::FREQUENCY)) {
+  if (s.measureSeen(MeasureKind::WINDOW_COUNT)) {
     const WindowStatistics& w = s.windows();
     json.key("frequency");
     json.beginObject();
@@ -190,7 +188,7 @@ std::string summaryJson(const RunSummary& summary) {
     }
     json.endObject();
   }
-  if (timeSeen(s)) {
+  if (s.measureSeen(MeasureKind::GATE_TIME)) {
     json.key("time");
     json.beginObject();
     json.key("gatePeriods");
@@ -199,7 +197,7 @@ std::string summaryJson(const RunSummary& summary) {
     json.numberText(microsecondsAsSeconds(s.gateTotalUs()).c_str());
     json.endObject();
   }
-  if (s.modeSeen(Mode::COUNT)) {
+  if (s.measureSeen(MeasureKind::EDGE_COUNT)) {
     json.key("count");
     json.beginObject();
     json.key("resets");

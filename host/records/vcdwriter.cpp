@@ -1,5 +1,7 @@
 #include "vcdwriter.h"
 
+#include "modelfacts.h"
+
 #include <cstring>
 
 namespace {
@@ -23,7 +25,11 @@ VcdWriter::Value VcdWriter::levelValue(Level level) {
   return Value{level != Level::UNDEFINED, level == Level::HIGH ? 1u : 0u};
 }
 
-VcdWriter::Value VcdWriter::modeValue(int mode) { return Value{mode >= 0 && mode < 4, static_cast<uint32_t>(mode) & 3u}; }
+// The mode signal is two bits wide: a value that is no mode is x.
+static_assert(Mode::KINDS <= 4, "every mode fits the 2-bit mode signal");
+VcdWriter::Value VcdWriter::modeValue(int mode) {
+  return Value{modeFacts(mode) != nullptr, static_cast<uint32_t>(mode) & 3u};
+}
 
 VcdWriter::VcdWriter(std::FILE* file, const std::string& path, const RunStart& start)
     : file_(file), path_(path), pending_(0), lastStamp_(-1), used_(0), failed_(false) {

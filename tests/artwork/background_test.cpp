@@ -20,7 +20,7 @@ struct Element {
   Box x2;
 };
 
-const Element kElements[] = {
+const Element ELEMENTS[] = {
     {"RESET POLARITY", {9, 67, 65, 72}, {18, 133, 160, 144}},
     {"MANUAL RESET", {125, 67, 177, 72}, {249, 133, 380, 144}},
     {"rising-edge mark", {23, 79, 33, 86}, {45, 159, 66, 172}},
@@ -45,7 +45,7 @@ struct SetCase {
   Box digitArea;
 };
 
-const SetCase kSets[] = {
+const SetCase SETS[] = {
     {"bkground.bmp", true, rgbOf(216, 216, 216), 2, {9, 10, 272, 57}},
     {"bkground2.bmp", false, rgbOf(192, 192, 192), 1, {18, 20, 545, 115}},
 };
@@ -70,7 +70,7 @@ TEST(Background, FrameLinesAndCorners) {
   const FramePixel x2[] = {{0, 0, corner2},  {-1, 0, corner2}, {0, -1, corner2},  {-1, -1, corner2},
                            {200, 0, line2},  {0, 160, line2},  {-1, 160, line2},  {200, -1, line2},
                            {1, 1, greyOf(192)}, {-2, -2, greyOf(192)}};
-  for (const SetCase& set : kSets) {
+  for (const SetCase& set : SETS) {
     BmpFile bmp = readBmp(resPath(set.file));
     ASSERT_TRUE(bmp.ok) << bmp.error;
     const FramePixel* begin = set.x1 ? x1 : x2;
@@ -83,7 +83,7 @@ TEST(Background, FrameLinesAndCorners) {
 }
 
 TEST(Background, InkOnlyInsideTheBoxesOfLegendsAndMarks) {
-  for (const SetCase& set : kSets) {
+  for (const SetCase& set : SETS) {
     BmpFile bmp = readBmp(resPath(set.file));
     ASSERT_TRUE(bmp.ok) << bmp.error;
     int f = set.frameWidth;
@@ -91,11 +91,11 @@ TEST(Background, InkOnlyInsideTheBoxesOfLegendsAndMarks) {
       for (int x = f; x < bmp.width - f; x++) {
         if (bmp.at(x, y) == set.face) continue;
         bool inside = false;
-        for (const Element& e : kElements) inside = inside || (set.x1 ? e.x1 : e.x2).holds(x, y);
+        for (const Element& e : ELEMENTS) inside = inside || (set.x1 ? e.x1 : e.x2).holds(x, y);
         ASSERT_TRUE(inside) << set.file << ": ink outside every box at " << x << "," << y;
       }
     }
-    for (const Element& e : kElements) {
+    for (const Element& e : ELEMENTS) {
       const Box& box = set.x1 ? e.x1 : e.x2;
       int dark = 0;
       for (int y = box.top; y <= box.bottom; y++)
@@ -106,7 +106,7 @@ TEST(Background, InkOnlyInsideTheBoxesOfLegendsAndMarks) {
 }
 
 TEST(Background, DigitAreaIsPlainFace) {
-  for (const SetCase& set : kSets) {
+  for (const SetCase& set : SETS) {
     BmpFile bmp = readBmp(resPath(set.file));
     ASSERT_TRUE(bmp.ok) << bmp.error;
     const Box& a = set.digitArea;

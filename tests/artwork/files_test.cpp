@@ -15,7 +15,7 @@ struct FileCase {
   unsigned bits;
 };
 
-const FileCase kFiles[] = {
+const FileCase FILES[] = {
     {"bkground.bmp", 284, 160, 8},      {"bkground2.bmp", 568, 320, 8},
     {"digits.bmp", 330, 48, 24},        {"digits2.bmp", 660, 96, 32},
     {"dpoint.bmp", 33, 48, 24},         {"dpoint2.bmp", 66, 96, 24},
@@ -27,7 +27,7 @@ const FileCase kFiles[] = {
 };
 
 TEST(ArtworkFiles, HeadersSizesAndDepths) {
-  for (const FileCase& c : kFiles) {
+  for (const FileCase& c : FILES) {
     BmpFile bmp = readBmp(resPath(c.file));
     ASSERT_TRUE(bmp.ok) << bmp.error;
     unsigned paletteBytes = c.bits == 8 ? 1024 : 0;
@@ -53,7 +53,7 @@ TEST(ArtworkFiles, ResourceScriptNamesEachFileInUpperCase) {
     if (!(ch == ' ' && !script.empty() && script.back() == ' ')) script += static_cast<char>(ch);
   ASSERT_FALSE(script.empty());
   EXPECT_NE(script.find("LANGUAGE 0x09, 0x01"), std::string::npos);
-  for (const FileCase& c : kFiles) {
+  for (const FileCase& c : FILES) {
     std::string name = c.file;
     name.erase(name.size() - 4);
     for (char& ch : name) ch = static_cast<char>(ch - ('a' <= ch && ch <= 'z' ? 32 : 0));

@@ -27,8 +27,8 @@ prefix_processes() {
   done
 }
 
-# The lane's display and Wine server left from earlier runs go first, so that
-# the script's runs start their own.
+# The lane's session (its display and Wine server) left from earlier runs
+# goes first, so that the script's runs start their own.
 . "$root/cmake/winelanes.sh"
 [ ! -d "$lane" ] || wine_lane_stop "$lane"
 sleep 0.2
@@ -52,7 +52,7 @@ grep -q '^summary: frames 10,' "$work/out" || fail "no summary: $(cat "$work/out
 
 left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
-[ ! -e "$lane/xvfb.pid" ] || fail "the display's pid file is left: $(cat "$lane/xvfb.pid")"
+[ ! -e "$lane/session" ] || fail "the lane's session is left: $(cat "$lane/session")"
 
 # bounded SECONDS OUT ERR COMMAND...: runs the command in the user's
 # directory with no display, its output to OUT and ERR; after SECONDS it and

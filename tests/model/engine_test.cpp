@@ -1,6 +1,8 @@
-// The counting and timing engine through the real DLL: set-up, the
-// call-back chain, the timing state machine, counting under the gate, the
-// frequency windows and the read-outs.
+// The counting and timing engine: set-up, the call-back chain, the timing
+// state machine, counting under the gate, the frequency windows and the
+// read-outs. Through the real DLL under Wine, and natively through the
+// engine alone (rig.h); what the digits show is the DLL's alone.
+#include "readingtext.h"
 #include "rig.h"
 
 #include <gtest/gtest.h>
@@ -55,19 +57,21 @@ TEST(Attach, AgainStartsAfresh) {
     rig.set(2500 * MS, rig.ce, Level::LOW);
 
     RecordingKernel circuit;
-    RecordingInstance instance{&rig.part.properties, &circuit};
+    RecordingInstance instance{&rig.properties(), &circuit};
     circuit.setModel(rig.model);
     rig.model->attachCircuit(&instance, &circuit);
     if (c.boundAs != c.mode) {
-      rig.part.properties.set(PROPERTY_MODE.name, std::to_string(c.boundAs));
-      rig.active->bindPart(&rig.part);
+      rig.properties().set(PROPERTY_MODE.name, std::to_string(c.boundAs));
+      rig.bind();
     }
     TYPEDVALUE value{-1, -1};
     rig.model->reportData(0.5, &value);
     EXPECT_EQ(value.intValue, c.reading) << "mode " << c.mode << " bound as " << c.boundAs;
+#ifdef _WIN32
     rig.active->showData(0, &value);
-    char text[17];
+    char text[SHOWN_TEXT_SIZE];
     EXPECT_STREQ(rig.part.readout.text(text), c.shown) << "mode " << c.mode << " bound as " << c.boundAs;
+#endif
   }
 }
 

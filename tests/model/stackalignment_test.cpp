@@ -2,6 +2,7 @@
 // 32-bit Windows calling conventions allow: every face of the model must work
 // whatever the stack's alignment at the call. Each operation is called here
 // with the stack at each of the four offsets from a 16-byte boundary.
+#include "readingtext.h"
 #include "rig.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST(StackAlignment, ComponentAndPanel) {
     TYPEDVALUE value{TYPE_INTEGER, 1500000};
     // Slot 4, showData(unused, value), then slot 3, drawPart(state).
     call(active, 4, Args() << 0 << &value, shift);
-    char shown[17];
+    char shown[SHOWN_TEXT_SIZE];
     EXPECT_STREQ(rig.part.readout.text(shown), "01.500000") << shift;
     rig.part.glyphs.clear();
     call(active, 3, Args() << 0, shift);

@@ -143,6 +143,24 @@ TEST(Repaints, OnlyOnAChange) {
   }
 }
 
+// A setter's repaint asks for the control's erase, as it invalidates the
+// whole control: each repaint is the control's WM_PAINT with, inside its
+// BeginPaint, one WM_ERASEBKGND (which the control answers with 1 below, so
+// nothing is erased); a repaint that did not ask shows as a WM_PAINT alone.
+TEST(Repaints, EachAsksForTheErase) {
+  PanelRig rig;
+  MessageLog log{WM_PAINT, WM_ERASEBKGND};
+  HWND rising = rig.control(LED_RISING), falling = rig.control(LED_FALLING);
+  HWND digit = rig.control(FIRST_DIGIT);
+  for (HWND control : {rising, falling, digit}) log.watch(control);
+  rig.click(RESET_EDGE_BUTTON);
+  TYPEDVALUE value{TYPE_INTEGER, 5};
+  rig.active->showData(0, &value);
+  EXPECT_EQ(log.differences({{rising, WM_PAINT}, {rising, WM_ERASEBKGND}, {falling, WM_PAINT},
+                             {falling, WM_ERASEBKGND}, {digit, WM_PAINT}, {digit, WM_ERASEBKGND}}),
+            "");
+}
+
 // No control erases: each answers WM_ERASEBKGND with 1 and paints whole cells.
 TEST(Controls, AnswerEraseWithOne) {
   PanelRig rig;

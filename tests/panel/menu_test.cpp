@@ -1,5 +1,6 @@
 // The context menu: "PopupMenu" opens at the pointer with the check mark on
 // the current window-size choice; the test reads the open menu, then closes it.
+#include "panelmenu.h"
 #include "panelrig.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,8 @@ TEST(ContextMenu, OpensWithTheCurrentChoiceChecked) {
       {5, 0, "X--"},        // a number that is no choice: Auto
       {1, 0, "-X-"},
       {2, 0, "--X"},
-      {-1, 40064, "--X"},   // "x2" chosen
-      {2, 40063, "-X-"},    // "x1" chosen
+      {-1, MENU_X2, "--X"},
+      {2, MENU_X1, "-X-"},
   };
   for (const Case& c : cases) {
     loadWithStored(c.stored);

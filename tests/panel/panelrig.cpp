@@ -1,5 +1,8 @@
 #include "panelrig.h"
 
+#include "readingtext.h"
+#include "panelmenu.h"
+
 namespace {
 
 void sendMouse(HWND window, UINT message, int x, int y) {
@@ -39,7 +42,7 @@ void CALLBACK readOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   GetWindowRect(window, &openMenu->place);
   for (int i = 0; i < GetMenuItemCount(menu); ++i) openMenu->items += itemText(menu, i) + ";";
   HMENU sizes = GetSubMenu(menu, 0);
-  for (UINT id : {40062u, 40063u, 40064u})
+  for (UINT id : {MENU_AUTO, MENU_X1, MENU_X2})
     openMenu->checks += (GetMenuState(sizes, id, MF_BYCOMMAND) & MF_CHECKED) ? "X" : "-";
   EndMenu();
 }
@@ -146,7 +149,7 @@ std::string PanelRig::panelText() const {
 }
 
 std::string PanelRig::glyphText() const {
-  char text[17];
+  char text[SHOWN_TEXT_SIZE];
   return part.readout.text(text);
 }
 

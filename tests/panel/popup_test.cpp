@@ -1,6 +1,7 @@
 // The panel's popup: what bindPart gives, the model's answer to each message
 // of the popup's window, the popup's default processing for the rest, and
 // the background that WM_PAINT copies.
+#include "importpatch.h"
 #include "panelrig.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,42 @@ TEST(Popup, PaintCopiesTheBackground) {
   InvalidateRect(rig.panel(), &part, FALSE);
   UpdateWindow(rig.panel());
   EXPECT_EQ(rig.offBackground(part), 0);
+}
+
+namespace {
+
+// The copies the DLL makes with BitBlt, as it asks for them.
+struct Copy { int x, y, width, height, sourceX, sourceY; DWORD rop; };
+std::vector<Copy> copies;
+BOOL WINAPI recordCopy(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                       DWORD rop) {
+  copies.push_back({x, y, width, height, sourceX, sourceY, rop});
+  return BitBlt(target, x, y, width, height, source, sourceX, sourceY, rop);
+}
+
+}  // namespace
+
+// A small update rectangle clear of the controls: the background is copied
+// into exactly that rectangle, from the same place, once. (The paint context
+// clips any wider copy, so only the copy itself shows it.)
+TEST(Popup, PaintCopiesOnlyTheUpdateRectangle) {
+  PanelRig rig;
+  ASSERT_TRUE(rig.small());
+  ImportPatch patch(modelDll().module(), "gdi32.dll", "BitBlt", reinterpret_cast<void*>(recordCopy));
+  ASSERT_TRUE(patch.patched());
+  RECT small = {100, 110, 110, 116};
+  copies.clear();
+  InvalidateRect(rig.panel(), &small, FALSE);
+  UpdateWindow(rig.panel());
+  ASSERT_EQ(copies.size(), 1u);
+  const Copy& c = copies[0];
+  EXPECT_EQ(c.x, 100);
+  EXPECT_EQ(c.y, 110);
+  EXPECT_EQ(c.width, 10);
+  EXPECT_EQ(c.height, 6);
+  EXPECT_EQ(c.sourceX, 100);
+  EXPECT_EQ(c.sourceY, 110);
+  EXPECT_EQ(c.rop, static_cast<DWORD>(SRCCOPY));
 }
 
 // An object bound again has a new popup; when the earlier popup's window

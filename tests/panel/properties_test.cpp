@@ -30,6 +30,41 @@ TEST(Properties, ReadAtCreateAndShown) {
   }
 }
 
+// A panel built without a component takes the properties from the simulated
+// instance, as lookupProperty gives them with no fallback: a host may send
+// WM_CREATE to the handler of an object that is attached but not bound (here
+// bound once, then bound to no component, the first popup's window keeping
+// the handler).
+TEST(Properties, WithoutAComponentTheInstanceGivesThem) {
+  PanelRig rig;
+  rig.attach();
+  HWND first = rig.panel();
+  rig.properties().set("GATEPOL", "1");
+  rig.properties().set("RSTEDGE", "1");
+  rig.properties().set("MODE", "2");
+  EXPECT_EQ(rig.active->bindPart(nullptr), 0);
+  ASSERT_EQ(rig.panel(), first);
+  rig.part.reads.clear();
+  SendMessageA(first, WM_CREATE, 0, 0);
+  EXPECT_TRUE(rig.part.reads.empty());
+  ASSERT_EQ(rig.instance.lookups.size(), 3u);
+  const char* const names[] = {"GATEPOL", "RSTEDGE", "MODE"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rig.instance.lookups[i].name, names[i]);
+    EXPECT_EQ(rig.instance.lookups[i].fallback, nullptr) << names[i];
+  }
+  // The new controls paint what they show (the old ones' pixels are there
+  // until they do).
+  RedrawWindow(first, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(rig.litLeds(), (std::vector<int>{LED_FALLING, LED_NEGATIVE, LED_FREQUENCY}));
+  EXPECT_EQ(rig.panelText(), "00000000.");
+  // The window goes while the object is whole; nothing is written back
+  // without a component.
+  rig.part.writes.clear();
+  rig.part.destroyPopups();
+  EXPECT_TRUE(rig.part.writes.empty());
+}
+
 // Written back at WM_DESTROY, GATEPOL, RSTEDGE, MODE, as decimal text with
 // flag 3, whatever their values.
 TEST(Properties, WrittenBackWhenThePanelCloses) {

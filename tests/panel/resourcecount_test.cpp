@@ -2,6 +2,7 @@
 // checks look for: each object below is planted as a leak, the count must
 // grow by exactly that object, and freeing it must bring the count back.
 #include "modeldll.h"
+#include "panelmenu.h"
 #include "resourcecount.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(ResourceCount, SeesEachPlantedLeak) {
        [](void* h) { DestroyMenu(static_cast<HMENU>(h)); }, 0, 0, 1, 0, 0},
       // The panel's menu: the menu, "PopupMenu" and "Window size".
       {"menu resource of the DLL",
-       [] { return static_cast<void*>(LoadMenuA(modelDll().module(), MAKEINTRESOURCEA(4))); },
+       [] { return static_cast<void*>(LoadMenuA(modelDll().module(), panelMenuResource())); },
        [](void* h) { DestroyMenu(static_cast<HMENU>(h)); }, 0, 0, 3, 0, 0},
       {"heap block", [] { return std::malloc(24); }, [](void* p) { std::free(p); }, 0, 0, 0, 24, 0},
       {"large heap block", [BIG] { return std::malloc(BIG); }, [](void* p) { std::free(p); }, 0, 0, 0,

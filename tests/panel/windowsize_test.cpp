@@ -6,6 +6,7 @@
 // CTest runs the Auto cases once at 1920 and once at 1919 pixels and says
 // which scale to expect in CTIMER_EXPECT_AUTO_SCALE.
 #include "importpatch.h"
+#include "panelmenu.h"
 #include "panelrig.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +215,7 @@ TEST_F(WindowSize, ChoosingFromTheMenu) {
   MessageBoxes boxes;
   PanelRig rig;
   int width = clientWidth(rig);
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);   // "x2"
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_X2, 0), 1);
   EXPECT_EQ(boxes.count, 1);
   EXPECT_EQ(boxes.caption, "Window Size");
   EXPECT_EQ(boxes.text, "New size will take effect after restarting the simulation");
@@ -222,13 +223,13 @@ TEST_F(WindowSize, ChoosingFromTheMenu) {
   EXPECT_EQ(clientWidth(rig), width);
 
   storeChoice(7);   // proves that no second write happens
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_X2, 0), 1);
   EXPECT_EQ(boxes.count, 1);
   EXPECT_EQ(storedChoice(), 7);
 
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40063, 0), 1);   // "x1"
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_X1, 0), 1);
   EXPECT_EQ(storedChoice(), 1);
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40062, 0), 1);   // "Auto" writes 0
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_AUTO, 0), 1);   // writes 0
   EXPECT_EQ(storedChoice(), 0);
   EXPECT_EQ(boxes.count, 3);
 }
@@ -248,11 +249,11 @@ TEST_F(WindowSize, FailedWriteShowsNoMessage) {
     ImportPatch patch(modelDll().module(), "advapi32.dll", "RegSetValueExA",
                       reinterpret_cast<void*>(refuseWrite));
     ASSERT_TRUE(patch.patched());
-    EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);   // "x2"
+    EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_X2, 0), 1);
   }
   EXPECT_EQ(boxes.count, 0);
   EXPECT_EQ(storedChoice(), 0);
-  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, 40064, 0), 1);
+  EXPECT_EQ(SendMessageA(rig.panel(), WM_COMMAND, MENU_X2, 0), 1);
   EXPECT_EQ(boxes.count, 0);
   EXPECT_EQ(storedChoice(), 0);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "panelmenu.h"
 #include "resource.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct BitmapCase {
   int height;
 };
 
-const BitmapCase kBitmaps[] = {
+const BitmapCase BITMAPS[] = {
     {"BKGROUND", 284, 160},    {"BKGROUND2", 568, 320},   {"digits", 330, 48},
     {"digits2", 660, 96},      {"dpoint", 33, 48},        {"dpoint2", 66, 96},
     {"resetedgebtn", 40, 20},  {"resetedgebtn2", 80, 40}, {"gatepolbtn", 40, 20},
@@ -43,7 +44,7 @@ const BitmapCase kBitmaps[] = {
 };
 
 TEST_F(Resources, EveryBitmapLoadsByItsNameAtItsSize) {
-  for (const BitmapCase& c : kBitmaps) {
+  for (const BitmapCase& c : BITMAPS) {
     HBITMAP bitmap = LoadBitmapA(module, c.name);
     ASSERT_NE(bitmap, nullptr) << c.name;
     BITMAP info = {};
@@ -67,12 +68,12 @@ std::vector<WORD> languagesOf(HMODULE module, LPCSTR type, LPCSTR name) {
 
 TEST_F(Resources, AllInEnglishUnitedStatesOnly) {
   const std::vector<WORD> english = {0x0409};
-  for (const BitmapCase& c : kBitmaps) {
+  for (const BitmapCase& c : BITMAPS) {
     std::string upper = c.name;
     for (char& ch : upper) ch = static_cast<char>(ch - ('a' <= ch && ch <= 'z' ? 32 : 0));
-    EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(2), upper.c_str()), english) << upper;  // RT_BITMAP
+    EXPECT_EQ(languagesOf(module, RT_BITMAP, upper.c_str()), english) << upper;
   }
-  EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(4), MAKEINTRESOURCEA(IDR_PANEL_MENU)), english);  // RT_MENU
+  EXPECT_EQ(languagesOf(module, RT_MENU, panelMenuResource()), english);
 }
 
 std::string itemText(HMENU menu, int position) {
@@ -87,8 +88,8 @@ struct CommandCase {
 };
 
 TEST_F(Resources, MenuFourOpensWindowSizeWithThreeCommands) {
-  EXPECT_EQ(IDR_PANEL_MENU, 4);
-  HMENU menu = LoadMenuA(module, MAKEINTRESOURCEA(4));
+  EXPECT_EQ(IDR_PANEL_MENU, PANEL_MENU);
+  HMENU menu = LoadMenuA(module, panelMenuResource());
   ASSERT_NE(menu, nullptr);
 
   ASSERT_EQ(GetMenuItemCount(menu), 1);
@@ -102,16 +103,16 @@ TEST_F(Resources, MenuFourOpensWindowSizeWithThreeCommands) {
   HMENU sizes = GetSubMenu(popup, 0);
   ASSERT_NE(sizes, nullptr);
 
-  const CommandCase commands[] = {{"Auto", 40062}, {"x1", 40063}, {"x2", 40064}};
+  const CommandCase commands[] = {{"Auto", MENU_AUTO}, {"x1", MENU_X1}, {"x2", MENU_X2}};
   ASSERT_EQ(GetMenuItemCount(sizes), 3);
   for (int i = 0; i < 3; i++) {
     EXPECT_EQ(itemText(sizes, i), commands[i].text) << i;
     EXPECT_EQ(GetMenuItemID(sizes, i), commands[i].id) << commands[i].text;
     EXPECT_EQ(GetSubMenu(sizes, i), nullptr) << commands[i].text;
   }
-  EXPECT_EQ(IDM_SIZE_AUTO, 40062);
-  EXPECT_EQ(IDM_SIZE_X1, 40063);
-  EXPECT_EQ(IDM_SIZE_X2, 40064);
+  EXPECT_EQ(IDM_SIZE_AUTO, MENU_AUTO);
+  EXPECT_EQ(IDM_SIZE_X1, MENU_X1);
+  EXPECT_EQ(IDM_SIZE_X2, MENU_X2);
   DestroyMenu(menu);
 }
 
@@ -126,8 +127,8 @@ TEST_F(Resources, VersionInfoCarriesTheProjectVersion) {
   const std::string project = CTIMER_VERSION;
   unsigned major = 0, minor = 0, patch = 0;
   ASSERT_EQ(std::sscanf(project.c_str(), "%u.%u.%u", &major, &minor, &patch), 3) << project;
-  EXPECT_EQ(languagesOf(module, MAKEINTRESOURCEA(16), MAKEINTRESOURCEA(1)),
-            std::vector<WORD>{0x0409});  // RT_VERSION, VS_VERSION_INFO
+  EXPECT_EQ(languagesOf(module, RT_VERSION, MAKEINTRESOURCEA(VS_VERSION_INFO)),
+            std::vector<WORD>{0x0409});
 
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(module, path, MAX_PATH), 0u);

@@ -32,13 +32,21 @@ public:
   }
 };
 
-// The instance, keeping the findPin calls; a pin named in missing is not found.
+// The instance, keeping the findPin and lookupProperty calls; a pin named
+// in missing is not found.
 class RecordingInstance : public SimInstance {
 public:
   RecordingInstance(Properties* properties, Kernel* kernel) : SimInstance(properties, kernel) {}
 
+  struct Lookup { std::string name; const char* fallback; };
   std::vector<std::pair<std::string, int>> findPinCalls;
+  std::vector<Lookup> lookups;
   std::set<std::string> missing;
+
+  char* lookupProperty(const char* name, const char* fallback) override {
+    lookups.push_back({name, fallback});
+    return SimInstance::lookupProperty(name, fallback);
+  }
 
   ISIMPIN* findPin(const char* name, int flags) override {
     findPinCalls.emplace_back(name, flags);

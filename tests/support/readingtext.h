@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+// Room for the digits as text: eight figures, eight points and the NUL.
+const int SHOWN_TEXT_SIZE = 17;
+
 // The points each mode lights: TIME (secs) SS.ssssss, TIME (hms) H.MM.SS.sss,
 // FREQUENCY the rightmost (while the blink is on), COUNT none.
 const int MODE_POINTS[Mode::KINDS] = {64, 168, 1, 0};
@@ -29,7 +32,7 @@ inline std::string readingText(int reading, int mask) {
     readout.glyph(digitSymbolX(i), figure < 0 ? -figure : figure);
     readout.glyph(digitSymbolX(i), (mask >> i) & 1 ? DigitSymbol::POINT_ON : DigitSymbol::POINT_OFF);
   }
-  char text[17];
+  char text[SHOWN_TEXT_SIZE];
   return readout.text(text);
 }
 

@@ -1,15 +1,19 @@
-// One instrument made through the real DLL and played by the host's own
-// kernel: the test drives pin levels at given times and reads the reading
-// back. The kernel keeps the host's order at one time (kernel.h): call-backs
-// first, so an edge at a whole second belongs to the window that starts
-// there, then the pin changes of that time in one evaluate.
+// One instrument, played by the host's own kernel: the test drives pin
+// levels at given times and reads the reading back. The instrument is an
+// object of the real DLL on Windows and the engine natively (dllmodel.h,
+// enginemodel.h). The kernel keeps the host's order at one time (kernel.h):
+// call-backs first, so an edge at a whole second belongs to the window that
+// starts there, then the pin changes of that time in one evaluate.
 #ifndef RIG_H
 #define RIG_H
 
 #include "fakehost.h"
-#include "fakepart.h"
-#include "modeldll.h"
 #include "stimulus.h"
+#ifdef _WIN32
+#include "dllmodel.h"
+#else
+#include "enginemodel.h"
+#endif
 
 #include <map>
 #include <string>
@@ -19,43 +23,26 @@ const int64_t MS = 1000000000LL;   // picoseconds in a millisecond
 const int64_t US = 1000000LL;      // picoseconds in a microsecond
 const int64_t SEC = 1000000000000LL;
 
-class Rig {
+class Rig : public ModelUnderTest {
 public:
-  FakePart part;
   RecordingKernel circuit;
   SimPin& clk;
   SimPin& ce;
   SimPin& rst;
-  RecordingInstance instance{&part.properties, &circuit};
-  IACTIVEMODEL* active = nullptr;
-  IDSIMMODEL* model = nullptr;
+  RecordingInstance instance{&properties(), &circuit};
 
-  // Properties given: the object is made with createactivemodel and bound,
-  // so that its panel reads them. None: a plain createdsimmodel object.
+  // Properties given: the object is made bound, with them; none: a plain
+  // object of the digital model alone.
   explicit Rig(const std::map<std::string, std::string>* properties = nullptr)
       : clk(circuit.pins[PIN_CLK]), ce(circuit.pins[PIN_CE]), rst(circuit.pins[PIN_RST]) {
     clk.level = Level::LOW;
     ce.level = Level::HIGH;   // gate open in the positive polarity
     rst.level = Level::LOW;
-    if (properties) {
-      for (const auto& p : *properties) part.properties.set(p.first, p.second);
-      active = modelDll().createactivemodel("CTIMER", nullptr);
-      active->bindPart(&part);
-      model = active->digitalModel("CTIMER");
-    } else {
-      model = modelDll().createdsimmodel("CTIMER", nullptr);
-    }
+    if (properties)
+      for (const auto& p : *properties) this->properties().set(p.first, p.second);
+    make(properties != nullptr);
   }
   ~Rig() { destroy(); }
-
-  // Deletes the object now, as the rig's end would, which then has nothing
-  // left to delete.
-  void destroy() {
-    if (active) modelDll().deleteactivemodel(active);
-    else if (model) modelDll().deletedsimmodel(model);
-    active = nullptr;
-    model = nullptr;
-  }
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
 

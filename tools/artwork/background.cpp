@@ -8,9 +8,9 @@
 
 namespace {
 
-const unsigned kInk = 0;  // legends and marks are black
+const unsigned INK = 0;  // legends and marks are black
 
-unsigned faceColour(ArtSet set) { return set == ArtSet::x1 ? grey(216) : grey(192); }
+unsigned faceColour(ArtSet set) { return set == ArtSet::X1 ? grey(216) : grey(192); }
 
 // One line around the picture, inset by inset pixels, with its own corner colour.
 void frameLine(Image& image, int inset, unsigned line, unsigned corner) {
@@ -23,7 +23,7 @@ void frameLine(Image& image, int inset, unsigned line, unsigned corner) {
 }
 
 void drawFrame(Image& image, ArtSet set) {
-  if (set == ArtSet::x1) {
+  if (set == ArtSet::X1) {
     frameLine(image, 0, grey(59), grey(84));
     frameLine(image, 1, grey(211), grey(192));
   } else {
@@ -33,7 +33,7 @@ void drawFrame(Image& image, ArtSet set) {
 
 // Pen of the marks: a black line with a partly covered edge, so that it reads
 // as smoothed (1 black + 1 grey pixel at x1, 2 black + 1 grey at x2).
-double penOf(ArtSet set) { return set == ArtSet::x1 ? 1.4 : 2.5; }
+double penOf(ArtSet set) { return set == ArtSet::X1 ? 1.4 : 2.5; }
 
 // A step between two levels: the level lines are drawn inside the box, the
 // step's line to the right of x.
@@ -64,8 +64,8 @@ void addPulseMark(Path& path, const Box& box, double pen, int run, bool positive
 // mode button, which serves as the fourth tick.
 void addBracket(Path& path, const Box& box, double pen, ArtSet set) {
   const int x1Ticks[3] = {103, 114, 125}, x2Ticks[3] = {207, 228, 250};
-  const int* ticks = set == ArtSet::x1 ? x1Ticks : x2Ticks;
-  double vertical = set == ArtSet::x1 ? 196 : 392;
+  const int* ticks = set == ArtSet::X1 ? x1Ticks : x2Ticks;
+  double vertical = set == ArtSet::X1 ? 196 : 392;
   double right = box.right + 1, bottom = box.bottom + 1;
   addRect(path, vertical, box.top, vertical + pen, bottom);
   for (int i = 0; i < 3; i++) addRect(path, vertical, ticks[i], right, ticks[i] + pen);
@@ -75,18 +75,18 @@ void addBracket(Path& path, const Box& box, double pen, ArtSet set) {
 void drawMark(Image& image, const Mark& mark, ArtSet set) {
   const Box& box = boxFor(mark, set);
   double pen = penOf(set);
-  int run = set == ArtSet::x1 ? 3 : 5;
+  int run = set == ArtSet::X1 ? 3 : 5;
   Path path;
   switch (mark.kind) {
-    case kRisingEdge: addStepMark(path, box, pen, true); break;
-    case kFallingEdge: addStepMark(path, box, pen, false); break;
-    case kPositivePulse: addPulseMark(path, box, pen, run, true); break;
-    case kNegativePulse: addPulseMark(path, box, pen, run, false); break;
-    case kBar: addRect(path, box.left, box.top, box.right + 1, box.bottom + 1); break;
-    case kModeBracket: addBracket(path, box, pen, set); break;
-    case kMarkKinds: break;
+    case RISING_EDGE: addStepMark(path, box, pen, true); break;
+    case FALLING_EDGE: addStepMark(path, box, pen, false); break;
+    case POSITIVE_PULSE: addPulseMark(path, box, pen, run, true); break;
+    case NEGATIVE_PULSE: addPulseMark(path, box, pen, run, false); break;
+    case BAR: addRect(path, box.left, box.top, box.right + 1, box.bottom + 1); break;
+    case MODE_BRACKET: addBracket(path, box, pen, set); break;
+    case MARK_KINDS: break;
   }
-  fillPath(image, path, kInk, box);
+  fillPath(image, path, INK, box);
 }
 
 bool hasParenthesis(const char* text) {
@@ -108,19 +108,19 @@ void drawSmallLegend(Image& image, const Legend& legend) {
     throw std::runtime_error(overflow(legend));
   int x = legend.italic ? box.left : box.left + (boxWidth - width) / 2;
   int y = lines == 8 ? box.top : box.top - 1;
-  drawPixelText(image, x, y, legend.text, legend.italic, kInk);
+  drawPixelText(image, x, y, legend.text, legend.italic, INK);
 }
 
 // x2: outlines of a bold sans-serif face, condensed; the mode legends smaller,
 // narrower and slanted, as the x1 boxes have them. Headings are centred in
 // their boxes, the mode legends start at the box's left; the ink is centred
 // in the box's height on a whole-pixel baseline and kept inside the box.
-const TextStyle kHeading = {12, 0.88, 0, 0.3};
-const TextStyle kModeLegend = {11, 0.84, 0.2, 0};
+const TextStyle HEADING = {12, 0.88, 0, 0.3};
+const TextStyle MODE_LEGEND = {11, 0.84, 0.2, 0};
 
 void drawLargeLegend(Image& image, const OutlineFont& font, const Legend& legend) {
   const Box& box = legend.x2;
-  const TextStyle& style = legend.italic ? kModeLegend : kHeading;
+  const TextStyle& style = legend.italic ? MODE_LEGEND : HEADING;
   Extent ink = font.lay(legend.text, style, 0, 0, nullptr);
   double inkWidth = ink.right - ink.left, boxWidth = box.right - box.left + 1;
   double inkHeight = ink.bottom - ink.top, boxHeight = box.bottom - box.top + 1;
@@ -130,7 +130,7 @@ void drawLargeLegend(Image& image, const OutlineFont& font, const Legend& legend
   Path path;
   x = legend.italic ? std::ceil(x) : std::floor(x + 0.5);
   font.lay(legend.text, style, x, std::floor(baseline + 0.5), &path);
-  fillPath(image, path, kInk, box);
+  fillPath(image, path, INK, box);
 }
 
 }  // namespace
@@ -145,15 +145,15 @@ std::vector<unsigned> backgroundPalette() {
 
 Image drawBackground(ArtSet set) {
   int scale = scaleOf(set);
-  Image image(kPanelWidth * scale, kPanelHeight * scale, faceColour(set));
+  Image image(PANEL_WIDTH * scale, PANEL_HEIGHT * scale, faceColour(set));
   drawFrame(image, set);
-  for (const Mark& mark : kMarks) drawMark(image, mark, set);
-  if (set == ArtSet::x1) {
-    for (const Legend& legend : kLegends) drawSmallLegend(image, legend);
+  for (const Mark& mark : MARKS) drawMark(image, mark, set);
+  if (set == ArtSet::X1) {
+    for (const Legend& legend : LEGENDS) drawSmallLegend(image, legend);
   } else {
     OutlineFont font(CTIMER_LEGEND_FONT);
     if (!font.ok()) throw std::runtime_error("cannot read the legend font " CTIMER_LEGEND_FONT);
-    for (const Legend& legend : kLegends) drawLargeLegend(image, font, legend);
+    for (const Legend& legend : LEGENDS) drawLargeLegend(image, font, legend);
   }
   return image;
 }

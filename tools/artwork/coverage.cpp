@@ -6,7 +6,7 @@
 
 namespace {
 
-const int kGrid = 16;  // samples per pixel along each axis
+const int GRID = 16;  // samples per pixel along each axis
 
 double signedArea(const Contour& points) {
   double area = 0;
@@ -64,8 +64,8 @@ std::vector<int> rasterise(const Path& path, int width, int height, const Box& c
   if (left > right || top > bottom) return cover;
 
   std::vector<std::pair<double, int>> crossings;
-  for (int row = top * kGrid; row < (bottom + 1) * kGrid; row++) {
-    double y = (row + 0.5) / kGrid;
+  for (int row = top * GRID; row < (bottom + 1) * GRID; row++) {
+    double y = (row + 0.5) / GRID;
     crossings.clear();
     for (const Contour& c : path.contours) {
       for (unsigned i = 0; i < c.size(); i++) {
@@ -81,7 +81,7 @@ std::vector<int> rasterise(const Path& path, int width, int height, const Box& c
     }
     std::sort(crossings.begin(), crossings.end());
 
-    int* line = &cover[static_cast<unsigned>(row / kGrid) * static_cast<unsigned>(width)];
+    int* line = &cover[static_cast<unsigned>(row / GRID) * static_cast<unsigned>(width)];
     int winding = 0;
     double start = 0;
     for (const auto& crossing : crossings) {
@@ -89,12 +89,12 @@ std::vector<int> rasterise(const Path& path, int width, int height, const Box& c
       winding += crossing.second;
       if (before == 0 && winding != 0) start = crossing.first;
       if (before == 0 || winding != 0) continue;
-      // Samples sit at (k + 0.5) / kGrid; the span start..end holds those with
+      // Samples sit at (k + 0.5) / GRID; the span start..end holds those with
       // first <= k < last.
-      double first = std::ceil(start * kGrid - 0.5), last = std::ceil(crossing.first * kGrid - 0.5);
-      first = std::max(first, static_cast<double>(left * kGrid));
-      last = std::min(last, static_cast<double>((right + 1) * kGrid));
-      for (int k = static_cast<int>(first); k < static_cast<int>(last); k++) line[k / kGrid]++;
+      double first = std::ceil(start * GRID - 0.5), last = std::ceil(crossing.first * GRID - 0.5);
+      first = std::max(first, static_cast<double>(left * GRID));
+      last = std::min(last, static_cast<double>((right + 1) * GRID));
+      for (int k = static_cast<int>(first); k < static_cast<int>(last); k++) line[k / GRID]++;
     }
   }
   return cover;

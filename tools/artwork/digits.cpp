@@ -2,10 +2,10 @@
 
 namespace {
 
-const unsigned kField = rgb(64, 0, 0);
-const unsigned kBorder = rgb(96, 0, 0);
-const unsigned kUnlit = rgb(96, 0, 0);
-const unsigned kLit = rgb(255, 0, 0);
+const unsigned FIELD = rgb(64, 0, 0);
+const unsigned BORDER = rgb(96, 0, 0);
+const unsigned UNLIT = rgb(96, 0, 0);
+const unsigned LIT = rgb(255, 0, 0);
 
 // A figure cell: the upright figure spans left..right x top..bottom and is
 // then slanted, the top moving slant pixels to the right.
@@ -22,15 +22,15 @@ struct Figure {
   double gap;  // between the tips of neighbouring segments
 };
 
-const Figure kSmall = {33, 48, 5, 26, 5, 43, 22, 3, 2, 0.5};
-const Figure kLarge = {66, 96, 11, 51, 10, 85, 44, 6, 4, 1.0};
+const Figure SMALL = {33, 48, 5, 26, 5, 43, 22, 3, 2, 0.5};
+const Figure LARGE = {66, 96, 11, 51, 10, 85, 44, 6, 4, 1.0};
 
-const Figure& figureFor(ArtSet set) { return set == ArtSet::x1 ? kSmall : kLarge; }
+const Figure& figureFor(ArtSet set) { return set == ArtSet::X1 ? SMALL : LARGE; }
 
 enum Segment { a, b, c, d, e, f, g };
 
 // Bit s set: segment s lit, for the figures 0 to 9.
-const unsigned kLitSegments[10] = {
+const unsigned LIT_SEGMENTS[10] = {
     1u << a | 1u << b | 1u << c | 1u << d | 1u << e | 1u << f,
     1u << b | 1u << c,
     1u << a | 1u << b | 1u << d | 1u << e | 1u << g,
@@ -79,17 +79,17 @@ Contour segmentOutline(const Figure& fig, Segment s, double cellLeft) {
 
 Image drawDigitStrip(ArtSet set) {
   const Figure& fig = figureFor(set);
-  Image strip(fig.cellWidth * 10, fig.cellHeight, kField);
+  Image strip(fig.cellWidth * 10, fig.cellHeight, FIELD);
   Path lit, unlit;
   for (int n = 0; n < 10; n++) {
     int left = n * fig.cellWidth, right = left + fig.cellWidth - 1;
-    outlineRect(strip, left, 0, right, fig.cellHeight - 1, kBorder);
+    outlineRect(strip, left, 0, right, fig.cellHeight - 1, BORDER);
     for (int s = a; s <= g; s++)
-      addPolygon(kLitSegments[n] >> s & 1u ? lit : unlit,
+      addPolygon(LIT_SEGMENTS[n] >> s & 1u ? lit : unlit,
                  segmentOutline(fig, static_cast<Segment>(s), left));
   }
-  fillPath(strip, unlit, kUnlit);
-  fillPath(strip, lit, kLit);
+  fillPath(strip, unlit, UNLIT);
+  fillPath(strip, lit, LIT);
   return strip;
 }
 
@@ -98,9 +98,9 @@ Image drawPointOverlay(ArtSet set) {
   Image overlay(fig.cellWidth, fig.cellHeight, 0);
   // Centre and radius of the dot; it brightens towards the centre in three
   // smoothed steps, so that its rim fades into the black.
-  double cx = set == ArtSet::x1 ? 29.5 : 59.0, cy = set == ArtSet::x1 ? 42.5 : 87.5;
-  double radius = set == ArtSet::x1 ? 3.5 : 5.5, step = set == ArtSet::x1 ? 0.7 : 1.2;
-  const unsigned shades[3] = {rgb(120, 0, 0), rgb(200, 0, 0), kLit};
+  double cx = set == ArtSet::X1 ? 29.5 : 59.0, cy = set == ArtSet::X1 ? 42.5 : 87.5;
+  double radius = set == ArtSet::X1 ? 3.5 : 5.5, step = set == ArtSet::X1 ? 0.7 : 1.2;
+  const unsigned shades[3] = {rgb(120, 0, 0), rgb(200, 0, 0), LIT};
   for (int i = 0; i < 3; i++) {
     Path dot;
     addEllipse(dot, cx, cy, radius - i * step, radius - i * step);

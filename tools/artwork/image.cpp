@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include <cassert>
+
 Image::Image(int w, int h, unsigned colour) {
   if (w < 1 || h < 1) return;
   width = w;
@@ -57,7 +59,7 @@ void blit(Image& target, int dx, int dy, const Image& source, int sx, int sy,
 }
 
 Image enlarge(const Image& source, int factor) {
-  if (factor < 1) factor = 1;
+  assert(factor >= 1);
   Image out(source.width * factor, source.height * factor, 0);
   for (int y = 0; y < out.height; y++)
     for (int x = 0; x < out.width; x++) out.set(x, y, source.at(x / factor, y / factor));

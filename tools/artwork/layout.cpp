@@ -1,6 +1,6 @@
 #include "layout.h"
 
-#include "panel.h"
+#include "panellayout.h"
 
 // The controls sit where the panel places them: its table holds the eight
 // digits (0 rightmost), then the four buttons in ButtonKind order, then the
@@ -20,7 +20,7 @@ Place ledPlace(int id) {
 }
 
 // Boxes are inclusive: left, top, right, bottom.
-const Legend kLegends[8] = {
+const Legend LEGENDS[8] = {
     {"RESET POLARITY", false, {9, 67, 65, 72}, {18, 133, 160, 144}},
     {"MANUAL RESET", false, {125, 67, 177, 72}, {249, 133, 380, 144}},
     {"GATE POLARITY", false, {9, 116, 63, 121}, {17, 230, 149, 242}},
@@ -31,11 +31,11 @@ const Legend kLegends[8] = {
     {MODES[Mode::COUNT].name, true, {218, 136, 242, 141}, {436, 271, 490, 282}},
 };
 
-const Mark kMarks[kMarkKinds] = {
-    {kRisingEdge, {23, 79, 33, 86}, {45, 159, 66, 172}},
-    {kFallingEdge, {23, 92, 33, 98}, {45, 184, 66, 197}},
-    {kPositivePulse, {22, 128, 35, 134}, {44, 257, 70, 269}},
-    {kNegativePulse, {22, 141, 35, 146}, {44, 282, 70, 294}},
-    {kBar, {72, 86, 127, 92}, {143, 173, 255, 185}},
-    {kModeBracket, {169, 103, 199, 137}, {338, 207, 400, 276}},
+const Mark MARKS[MARK_KINDS] = {
+    {RISING_EDGE, {23, 79, 33, 86}, {45, 159, 66, 172}},
+    {FALLING_EDGE, {23, 92, 33, 98}, {45, 184, 66, 197}},
+    {POSITIVE_PULSE, {22, 128, 35, 134}, {44, 257, 70, 269}},
+    {NEGATIVE_PULSE, {22, 141, 35, 146}, {44, 282, 70, 294}},
+    {BAR, {72, 86, 127, 92}, {143, 173, 255, 185}},
+    {MODE_BRACKET, {169, 103, 199, 137}, {338, 207, 400, 276}},
 };

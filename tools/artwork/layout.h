@@ -6,12 +6,12 @@
 #include "coverage.h"
 
 // The two artwork sets: x1 (scale 1) and x2 (scale 2).
-enum class ArtSet { x1 = 1, x2 = 2 };
+enum class ArtSet { X1 = 1, X2 = 2 };
 
 inline int scaleOf(ArtSet set) { return static_cast<int>(set); }
 
-const int kPanelWidth = 284;  // client size at x1
-const int kPanelHeight = 160;
+const int PANEL_WIDTH = 284;  // client size at x1
+const int PANEL_HEIGHT = 160;
 
 struct Place {
   int x;
@@ -21,7 +21,7 @@ struct Place {
 // Digit 0 (rightmost) to 7 (leftmost).
 Place digitPlace(int digit);
 
-enum ButtonKind { kResetEdgeButton, kGatePolarityButton, kResetButton, kModeButton, kButtonKinds };
+enum ButtonKind { RESET_EDGE_BUTTON, GATE_POLARITY_BUTTON, RESET_BUTTON, MODE_BUTTON, BUTTON_KINDS };
 Place buttonPlace(ButtonKind button);
 
 // LEDs by child id, 4 and 5 (reset edge), 7 and 8 (gate polarity), 9 to 12 (mode).
@@ -37,7 +37,7 @@ struct Legend {
   Box x2;
 };
 
-enum MarkKind { kRisingEdge, kFallingEdge, kPositivePulse, kNegativePulse, kBar, kModeBracket, kMarkKinds };
+enum MarkKind { RISING_EDGE, FALLING_EDGE, POSITIVE_PULSE, NEGATIVE_PULSE, BAR, MODE_BRACKET, MARK_KINDS };
 
 struct Mark {
   MarkKind kind;
@@ -45,8 +45,8 @@ struct Mark {
   Box x2;
 };
 
-extern const Legend kLegends[8];
-extern const Mark kMarks[kMarkKinds];
+extern const Legend LEGENDS[8];
+extern const Mark MARKS[MARK_KINDS];
 
-inline const Box& boxFor(const Legend& legend, ArtSet set) { return set == ArtSet::x1 ? legend.x1 : legend.x2; }
-inline const Box& boxFor(const Mark& mark, ArtSet set) { return set == ArtSet::x1 ? mark.x1 : mark.x2; }
+inline const Box& boxFor(const Legend& legend, ArtSet set) { return set == ArtSet::X1 ? legend.x1 : legend.x2; }
+inline const Box& boxFor(const Mark& mark, ArtSet set) { return set == ArtSet::X1 ? mark.x1 : mark.x2; }

@@ -13,7 +13,7 @@ struct Flattener {
   Point last{0, 0};
 };
 
-const int kCurveSteps = 8;  // line pieces per curve
+const int CURVE_STEPS = 8;  // line pieces per curve
 
 Flattener* flattener(void* user) { return static_cast<Flattener*>(user); }
 
@@ -35,8 +35,8 @@ int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
   Flattener* f = flattener(user);
   Point p0 = f->last, p1{static_cast<double>(control->x), static_cast<double>(control->y)};
   Point p2{static_cast<double>(to->x), static_cast<double>(to->y)};
-  for (int i = 1; i <= kCurveSteps; i++) {
-    double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
+  for (int i = 1; i <= CURVE_STEPS; i++) {
+    double t = static_cast<double>(i) / CURVE_STEPS, u = 1 - t;
     f->contours.back().push_back({u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,
                                   u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
   }
@@ -49,8 +49,8 @@ int cubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void*
   Point p0 = f->last, p1{static_cast<double>(c1->x), static_cast<double>(c1->y)};
   Point p2{static_cast<double>(c2->x), static_cast<double>(c2->y)};
   Point p3{static_cast<double>(to->x), static_cast<double>(to->y)};
-  for (int i = 1; i <= kCurveSteps; i++) {
-    double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
+  for (int i = 1; i <= CURVE_STEPS; i++) {
+    double t = static_cast<double>(i) / CURVE_STEPS, u = 1 - t;
     f->contours.back().push_back(
         {u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
          u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});

@@ -10,7 +10,7 @@ struct Glyph {
   const char* rows[8];
 };
 
-const Glyph kGlyphs[] = {
+const Glyph GLYPHS[] = {
     {' ', {".", ".", ".", ".", ".", ".", ".", "."}},
     {'(', {".#", "#.", "#.", "#.", "#.", "#.", "#.", ".#"}},
     {')', {"#.", ".#", ".#", ".#", ".#", ".#", ".#", "#."}},
@@ -40,7 +40,7 @@ const Glyph kGlyphs[] = {
 };
 
 const Glyph* findGlyph(char code) {
-  for (const Glyph& g : kGlyphs)
+  for (const Glyph& g : GLYPHS)
     if (g.code == code) return &g;
   return nullptr;
 }

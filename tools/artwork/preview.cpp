@@ -20,14 +20,14 @@ PanelState pressedState() {
   PanelState s = startState();
   for (int& figure : s.figures) figure = 8;
   s.pointMask = 0xFF;
-  s.pressed[kModeButton] = true;
+  s.pressed[MODE_BUTTON] = true;
   return s;
 }
 
 // Every bitmap of both sets on a light sheet, one under the other.
 Image sheet() {
   std::vector<Image> parts;
-  for (ArtSet set : {ArtSet::x1, ArtSet::x2}) {
+  for (ArtSet set : {ArtSet::X1, ArtSet::X2}) {
     parts.push_back(drawDigitStrip(set));
     parts.push_back(drawPointOverlay(set));
     parts.push_back(drawButton(set));
@@ -62,7 +62,7 @@ Image composePanel(ArtSet set, const PanelState& state) {
     if (state.pointMask >> i & 1u)
       blit(panel, p.x * scale, p.y * scale, point, 0, 0, cellWidth, cellHeight, true);
   }
-  for (int b = 0; b < kButtonKinds; b++) {
+  for (int b = 0; b < BUTTON_KINDS; b++) {
     Place p = buttonPlace(static_cast<ButtonKind>(b));
     int cell = key.width / 2;
     blit(panel, p.x * scale, p.y * scale, key, state.pressed[b] ? cell : 0, 0, cell, key.height, false);
@@ -79,11 +79,11 @@ Image composePanel(ArtSet set, const PanelState& state) {
 
 bool writePreviews(const std::string& directory) {
   const std::string dir = directory + "/";
-  Image x1 = composePanel(ArtSet::x1, startState());
+  Image x1 = composePanel(ArtSet::X1, startState());
   bool ok = writeFile(dir + "preview-x1.png", encodePng(x1));
-  ok = writeFile(dir + "preview-x2.png", encodePng(composePanel(ArtSet::x2, startState()))) && ok;
-  ok = writeFile(dir + "preview-pressed-x1.png", encodePng(composePanel(ArtSet::x1, pressedState()))) && ok;
-  ok = writeFile(dir + "preview-pressed-x2.png", encodePng(composePanel(ArtSet::x2, pressedState()))) && ok;
+  ok = writeFile(dir + "preview-x2.png", encodePng(composePanel(ArtSet::X2, startState()))) && ok;
+  ok = writeFile(dir + "preview-pressed-x1.png", encodePng(composePanel(ArtSet::X1, pressedState()))) && ok;
+  ok = writeFile(dir + "preview-pressed-x2.png", encodePng(composePanel(ArtSet::X2, pressedState()))) && ok;
   ok = writeFile(dir + "preview-x1-zoom.png", encodePng(enlarge(x1, 4))) && ok;
   ok = writeFile(dir + "strips.png", encodePng(sheet())) && ok;
   return ok;

@@ -11,7 +11,7 @@
 struct PanelState {
   int figures[8];        // digit 0 (rightmost) to 7
   unsigned pointMask;    // bit i: the point after digit i
-  bool pressed[kButtonKinds];
+  bool pressed[BUTTON_KINDS];
   unsigned litLeds;      // bit id: LED with that child id lit
 };
 

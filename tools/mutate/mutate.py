@@ -22,7 +22,6 @@ the time taken) is printed and written to the scratch tree's report.md.
 """
 
 import argparse
-import glob
 import os
 import re
 import shutil
@@ -34,8 +33,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
-TESTS = ["model_tests", "panel_tests", "panel_window_size_1920", "panel_window_size_1919",
-         "host_tests"]
+# The tests, program by program: the ctest regular expressions that select
+# them (each GoogleTest case is a ctest test of its own).
+TESTS = [r"^model_tests\.", r"^panel_tests\.", r"^panel_window_size_", r"^host_tests\."]
 TARGETS = ["ctimer", "cthost", "nullmodel", "model_tests", "panel_tests", "host_tests"]
 FIELDS = ("file", "find", "into", "why", "same")
 
@@ -176,9 +176,11 @@ class Scratch:
         if run(["cmake", "--build", self.build, "-j", str(self.jobs), "--target"] + TARGETS,
                self.source, log) != 0:
             sys.exit(f"building the scratch tree failed; see {log}")
-        # The Wine lanes' prefixes and displays, made now so that the first
+        # The Wine lanes' prefixes and sessions, made now so that the first
         # test's time limit does not include them. Their prefixes start no
-        # debugger, so a mutant that crashes a test program fails it at once.
+        # debugger, so a mutant that crashes a test program fails it at once;
+        # a run that ctest stops for its time leaves the lane to be started
+        # afresh by the next.
         if run([os.path.join(self.source, "cmake", "wine-run.sh"), self.build],
                self.source, log) != 0:
             sys.exit(f"setting up the scratch tree's Wine lanes failed; see {log}")
@@ -189,41 +191,37 @@ class Scratch:
 
     def test(self, log):
         """'' when every test passed, else the name of the first that failed
-        (with 'timeout' when it ran out of time). The tests run one at a
-        time in the order of TESTS, the quick ones first: ctest would start
-        those that failed or took longest last time first, and most mutants
-        are killed by the model tests in two seconds."""
-        for name in TESTS:
+        (with 'timeout' when it ran out of time). The tests run program by
+        program in the order of TESTS, the quick ones first (most mutants
+        are killed by the model tests in a few seconds), each program's
+        side by side in the scratch tree's Wine lanes as the test preset
+        runs them; the lanes' sessions are kept from one ctest to the next
+        (-FA: ctest does not stop them after each)."""
+        for selection in TESTS:
             start = os.path.getsize(log) if os.path.exists(log) else 0
-            status = run(["ctest", "--test-dir", self.build, "-R", f"^{name}$",
-                          "--output-on-failure", "--timeout", str(self.timeout)], self.source, log,
-                         limit=self.timeout + 60)
+            status = run(["ctest", "--test-dir", self.build, "-R", selection, "-FA", "wine_lanes",
+                          "--resource-spec-file", os.path.join(self.build, "winelanes.json"),
+                          "-j", str(self.jobs), "--output-on-failure", "--timeout", str(self.timeout)],
+                         self.source, log, limit=self.timeout + 120)
             with open(log, encoding="utf-8", errors="replace") as f:
                 f.seek(start)
                 output = f.read()
             if status is None:
-                self.stop_wine()
-                return name + " (timeout)"
+                self.stop()
+                return selection + " (timeout)"
             failed = re.findall(r"Test\s+#\d+: (\S+) \.*\s*\*+(\w+)", output)
             if failed:
                 if failed[0][1].lower().startswith("timeout"):
-                    self.stop_wine()
-                    return name + " (timeout)"
-                return name
+                    return failed[0][0] + " (timeout)"
+                return failed[0][0]
             if status != 0:
                 return "ctest failed"
         return ""
 
-    def stop_wine(self):
-        """Ends the Wine processes of the scratch tree's lanes (all started
-        here), such as those of a test program that ran out of time."""
-        for prefix in glob.glob(os.path.join(self.build, "lanes", "*", "prefix")):
-            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
     def stop(self):
-        """Ends what the runs left behind: the Wine processes and the Xvfb
-        servers of the scratch tree's lanes."""
+        """Ends the sessions of the scratch tree's Wine lanes (all started
+        here: their Wine processes, such as those of a test program that ran
+        out of time, and their displays)."""
         subprocess.run([os.path.join(self.source, "cmake", "wine-stop.sh"), self.build, "none"],
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -315,9 +313,6 @@ def main():
         return 0
 
     start = time.monotonic()
-    # The tests run one at a time, and the programs a test starts run in its
-    # Wine session: one Wine lane serves them all.
-    os.environ.setdefault("CTIMER_WINE_LANES", "1")
     scratch = Scratch(os.path.abspath(args.scratch), args.jobs, args.timeout)
     try:
         print(f"scratch tree {scratch.source}: building", flush=True)
