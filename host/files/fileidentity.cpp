@@ -181,8 +181,7 @@ bool identifyFile(const std::string& name, FileIdentity& identity, std::string& 
 }
 
 bool sameFile(const FileIdentity& a, const FileIdentity& b) {
-  if (a.exists != b.exists) return false;
-  if (!a.exists)
+  if (!a.exists || !b.exists)
     return CompareStringOrdinal(a.path.c_str(), static_cast<int>(a.path.size()), b.path.c_str(),
                                 static_cast<int>(b.path.size()), TRUE) == CSTR_EQUAL;
   if (a.hasLongId && b.hasLongId)

@@ -16,7 +16,8 @@
 // from another file, and an output written there would go through the link
 // or replace it. Windows shows the link itself (a reparse point); under Wine
 // only an attempt to create the name tells, made with a file that is deleted
-// as soon as it is closed.
+// as soon as it is closed (for that moment another's look finds a file
+// there, of the same path: sameFile).
 #ifndef FILEIDENTITY_H
 #define FILEIDENTITY_H
 
@@ -53,9 +54,10 @@ bool identifyFile(const std::string& name, FileIdentity& identity, std::string& 
 extern const char* const DANGLING_LINK_REASON;
 
 // Whether a and b are one file: both existing, the same volume and file id
-// (the 128-bit ones when both have them); neither existing, the same path,
-// letters of any case (as Windows, and Wine, find a name). One that exists
-// and one that does not are different.
+// (the 128-bit ones when both have them); else the same path, letters of any
+// case (as Windows, and Wine, find a name) - so that a name looked at while
+// a file was there and again when it was not (made or removed between the
+// looks, such as another's try of a name of no file) is one name.
 bool sameFile(const FileIdentity& a, const FileIdentity& b);
 
 #endif

@@ -83,13 +83,18 @@ bool runUnixShell(const std::string& script, DWORD ms = 30000) {
   return ended;
 }
 
-// The Unix path of the current folder (Wine's Z: is the Unix root).
-std::string unixCurrentDirectory() {
-  std::string here = currentDirectory();
-  std::string path = here.substr(2, here.size() - 3);
+// The Unix path of a full Windows path on Z:, Wine's Unix root.
+std::string unixPathOf(const std::string& windows) {
+  std::string path = windows.substr(2);
   for (char& c : path)
     if (c == '\\') c = '/';
   return path;
+}
+
+// The Unix path of the current folder, without a '/' at its end.
+std::string unixCurrentDirectory() {
+  std::string here = unixPathOf(currentDirectory());
+  return here.substr(0, here.size() - 1);
 }
 
 }  // namespace
@@ -143,7 +148,7 @@ TEST(CthostFiles, TheModelIsTheFileNamed) {
   CreateDirectoryA("cthost-model", nullptr);
   CreateDirectoryA("cthost-nomodel", nullptr);
   ASSERT_TRUE(CopyFileA("nullmodel.dll", "cthost-model\\ctimer.dll", FALSE));
-  ASSERT_TRUE(CopyFileA("ctimer.dll", "cthost-model\\real.dll", FALSE));
+  ASSERT_TRUE(CopyFileA((directoryOfTests() + "ctimer.dll").c_str(), "cthost-model\\real.dll", FALSE));
   writeFile("cthost-model\\text.dll", "no DLL\n");
   DeleteFileA("cthost-nomodel\\ctimer.dll");
   const std::string model = tests + "cthost-model\\ctimer.dll";
@@ -196,7 +201,8 @@ TEST(CthostFiles, FailedWritesAreSaidAndLeaveTheFiles) {
   // A second Windows program of this Wine session, started from the Unix
   // shell with the limit (writes past it fail, SIGXFSZ ignored); the Wine
   // server, which keeps the prefix, is this session's and has none.
-  ASSERT_TRUE(runUnixShell("(trap '' XFSZ; ulimit -f 2; wine cthost.exe cthost-full.txt --csv cthost-full.csv "
+  ASSERT_TRUE(runUnixShell("(trap '' XFSZ; ulimit -f 2; wine " + unixPathOf(directoryOfTests()) +
+                           "cthost.exe cthost-full.txt --csv cthost-full.csv "
                            "--json cthost-full.json --plot cthost-full.svg --vcd-out cthost-full.vcd --panel "
                            "cthost-full.png -q > cthost-full.out 2> cthost-full.err; echo $? > cthost-full.status)",
                            60000));

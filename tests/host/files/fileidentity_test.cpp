@@ -214,7 +214,7 @@ TEST(FileIdentity, ADanglingLinkIsRefused) {
   std::string why;
   EXPECT_FALSE(identifyFile(narrowOf(links + L"dangling link.text"), dangling, why));
   EXPECT_EQ(why, DANGLING_LINK_REASON);
-  std::wstring name = links + L"A Folder With A Long Name\\Not Written Yet.text";
+  std::wstring name = links + L"A Folder With A Long Name\\Not Written By The Link Test.text";
   ASSERT_TRUE(identifyFile(narrowOf(name), absent, why)) << why;
   EXPECT_FALSE(absent.exists);
   EXPECT_EQ(GetFileAttributesW(name.c_str()), INVALID_FILE_ATTRIBUTES);
