@@ -10,6 +10,7 @@
 #include "valuetext.h"
 #include "vcdwriter.h"
 
+#include <cassert>
 #include <cstdio>
 #include <io.h>
 
@@ -229,6 +230,7 @@ void Session::finish() {
 }
 
 void Session::commitOutputs(std::vector<std::string>& failures) {
+  assert(!active_);   // after finish: the final picture is taken
   FileFault fault;
   for (WholeOutput* output : {&plotOutput_, &vcdOutput_})
     if (output->file() && !output->commit(fault)) failures.push_back(fault.text());
