@@ -5,6 +5,7 @@
 #ifndef OPENINPUT_H
 #define OPENINPUT_H
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -16,5 +17,9 @@
 // in why (the system's words, "No such file or directory" or "The system
 // cannot find the file specified") and returns null.
 std::FILE* openInput(const std::string& name, std::string& why);
+
+// The length in bytes of an input that openInput opened, when it is a file
+// (a pipe has none): true with the length, else false.
+bool inputLength(std::FILE* file, uint64_t& length);
 
 #endif

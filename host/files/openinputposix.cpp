@@ -19,3 +19,10 @@ std::FILE* openInput(const std::string& name, std::string& why) {
   }
   return file;
 }
+
+bool inputLength(std::FILE* file, uint64_t& length) {
+  struct stat status;
+  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  length = static_cast<uint64_t>(status.st_size);
+  return true;
+}

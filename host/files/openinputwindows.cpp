@@ -37,3 +37,12 @@ std::FILE* openInput(const std::string& name, std::string& why) {
   }
   return file;
 }
+
+bool inputLength(std::FILE* file, uint64_t& length) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  LARGE_INTEGER size;
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size))
+    return false;
+  length = static_cast<uint64_t>(size.QuadPart);
+  return true;
+}

@@ -68,7 +68,14 @@ int VcdReader::State::body() {
     } else if (c == '$') {
       if (t.is("$comment")) {
         if (!skipSection(t)) return -1;
-      } else if (!isDumpKeyword(t) && !t.is("$end")) {
+      } else if (t.is("$dumpoff")) {
+        dumpOff = true;
+      } else if (t.is("$dumpon")) {
+        dumpOff = false;
+        dumpOn = true;
+      } else if (t.is("$end")) {
+        dumpOn = false;
+      } else if (!isDumpKeyword(t)) {
         fail(t, "unexpected " + t.bare() + " among the value changes");
         return -1;
       }
@@ -109,6 +116,16 @@ int VcdReader::State::body() {
       fail(t, "malformed value '" + shownBytes(&value, 1, 4) + "' for a signal mapped to a pin");
       return -1;
     }
+    // A dump that is off records nothing: its values (the x of $dumpoff)
+    // are not levels, and the pins keep theirs; the values of $dumpon change
+    // only the pins whose levels they are not.
+    if (dumpOff) continue;
+    if (dumpOn)
+      for (int pin = 0; pin < PIN_COUNT; ++pin)
+        if (levels[pin] == level) pins &= ~(1 << pin);
+    if (!pins) continue;
+    for (int pin = 0; pin < PIN_COUNT; ++pin)
+      if (pins & (1 << pin)) levels[pin] = level;
     if (ticks == 0) {
       for (int pin = 0; pin < PIN_COUNT; ++pin)
         if (pins & (1 << pin)) dump.initial[pin] = level;
@@ -143,6 +160,8 @@ bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   size = scanner.offset();
   ticks = 0;
   now = 0;
+  dumpOff = dumpOn = false;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = dump.initial[pin];
   if (!scanner.restartAt(bodyStart)) return fail(0, 0, input.failed() ? "" : "changed while it was read");
   opened = true;
   return true;

@@ -15,7 +15,11 @@
 // (b), real (r) and string (s) changes of other signals are skipped.
 // $comment, $date and $version, and any other header section, are skipped up
 // to their $end; $dumpvars, $dumpon, $dumpoff, $dumpall and $end around
-// value changes are accepted. Time stamps may repeat but never go back, and
+// value changes are accepted. A dump that is off ($dumpoff up to $dumpon)
+// records nothing: its values (the x that $dumpoff lists) are checked but
+// not played, the pins keep the levels they had, and the values of $dumpon
+// are changes only where they differ from those levels (a clock high before
+// $dumpoff and high at $dumpon makes no edge). Time stamps may repeat but never go back, and
 // must fall in the simulation's range (below TIME_NEVER, about 9223372 s).
 //
 // The dump is read in blocks of a fixed size, twice: open reads the header

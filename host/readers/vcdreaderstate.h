@@ -83,6 +83,10 @@ struct VcdReader::State {
   uint64_t maxWhole = (TIME_NEVER - 1) / Vcd::PS_PER_NS, maxRounded = (TIME_NEVER - 1) % Vcd::PS_PER_NS;
   uint64_t ticks = 0;
   int64_t now = 0;
+  bool dumpOff = false;   // between $dumpoff and $dumpon
+  bool dumpOn = false;    // between $dumpon and its $end
+  // The pins' levels as the dump has set them so far.
+  Level levels[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
 
   // What the check found, so that the play can tell a file that changed.
   Vcd::Mark bodyStart{0, 1, 0};

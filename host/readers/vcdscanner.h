@@ -6,8 +6,8 @@
 #define VCDSCANNER_H
 
 #include "inputerror.h"
+#include "openinput.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -70,11 +70,8 @@ public:
   // False, with the cause in why, when the file cannot be opened or cannot
   // be read from its start a second time (a pipe).
   bool openFile(const std::string& path, std::string& why) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) {
-      why = std::strerror(errno);
-      return false;
-    }
+    file_ = openInput(path, why);
+    if (!file_) return false;
     if (std::fseek(file_, 0, SEEK_SET) != 0) {
       why = "it cannot be read twice (give a file, not a pipe)";
       return false;

@@ -190,10 +190,6 @@ PlotSvg::PlotSvg(std::FILE* file, const std::string& path, const RunStart& start
   }
 }
 
-PlotSvg::~PlotSvg() {
-  if (file_) std::fclose(file_);
-}
-
 int PlotSvg::columnOf(int64_t time) const {
   double column = std::floor(static_cast<double>(time) * columnsPerPs_);
   if (column < 0) return 0;
@@ -249,8 +245,8 @@ bool PlotSvg::finished(const RunFigures& figures, std::string& failure) {
   if (!file_) return true;
   std::string text = picture(figures);
   bool good = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+  good = std::fflush(file_) == 0 && good;
   good = !std::ferror(file_) && good;
-  good = std::fclose(file_) == 0 && good;
   file_ = nullptr;
   if (!good) failure = path_ + ": the plot could not be written completely";
   return good;

@@ -2,7 +2,6 @@
 
 #include "expectation.h"
 #include "modelfacts.h"
-#include "outputfolder.h"
 #include "simtime.h"
 
 namespace {
@@ -17,21 +16,17 @@ const char* kindName(RowKind kind) {
 
 }  // namespace
 
-Report::~Report() { closeCsv(); }
-
-bool Report::openCsv(const std::string& path, InputError& error) {
-  csv_ = createOutput(path, "w", "CSV file", error);
-  if (!csv_) return false;
+bool Report::openCsv(const std::string& path, FileFault& fault) {
+  if (!csvOutput_.create(path, "CSV file", WholeOutput::TEXT, fault)) return false;
+  csv_ = csvOutput_.file();
   std::fputs(reportsEvents() ? "time_s,mode,reading,display,row\n" : "time_s,mode,reading,display\n", csv_);
   return true;
 }
 
-bool Report::closeCsv() {
+bool Report::commitCsv(FileFault& fault) {
   if (!csv_) return true;
-  bool good = !std::ferror(csv_);
-  good = std::fclose(csv_) == 0 && good;
   csv_ = nullptr;
-  return good;
+  return csvOutput_.commit(fault);
 }
 
 void Report::heading(int decimals) {

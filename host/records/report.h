@@ -8,7 +8,7 @@
 #ifndef REPORT_H
 #define REPORT_H
 
-#include "inputerror.h"
+#include "wholeoutput.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,16 +28,22 @@ public:
   // rows: the Rows bits of the rows to report.
   Report(std::FILE* table, bool quiet, int rows = Rows::FRAMES)
       : table_(table), quiet_(quiet), rows_(rows), csv_(nullptr), decimals_(3) {}
-  ~Report();
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 
-  // Creates the CSV file and writes its first line, time_s,mode,reading,display
-  // (and ",row" when events are reported). On failure stores the fault in
-  // error and returns false.
-  bool openCsv(const std::string& path, InputError& error);
-  // Closes the CSV file; false when it could not be written completely.
-  bool closeCsv();
+  // Starts the CSV file, an output written whole (wholeoutput.h), and
+  // writes its first line, time_s,mode,reading,display (and ",row" when
+  // events are reported). On failure stores the fault ("PATH: cannot create
+  // the CSV file: CAUSE") and returns false.
+  bool openCsv(const std::string& path, FileFault& fault);
+  // Puts the CSV file in place, if one was started: false, with the fault,
+  // when it could not be written whole (the file is then as it was). Without
+  // it the CSV is given up when the report goes.
+  bool commitCsv(FileFault& fault);
+
+  // Whether a write of the table failed (its reader has gone: a closed
+  // standard output).
+  bool tableFailed() const { return std::ferror(table_) != 0; }
 
   // Whether the rows of resets and gate closes are reported.
   bool reportsEvents() const { return (rows_ & Rows::EVENTS) != 0; }
@@ -54,7 +60,8 @@ private:
   std::FILE* table_;
   bool quiet_;
   int rows_;
-  std::FILE* csv_;
+  WholeOutput csvOutput_;
+  std::FILE* csv_;   // csvOutput_'s stream while it is started
   int decimals_;
 };
 

@@ -62,6 +62,7 @@ std::string summaryText(const RunSummary& summary) {
   if (f.droppedCallbacks)
     text += ", " + counted(f.droppedCallbacks, "call-back", "call-backs") +
             " dropped (asked for a time before the current one or past the end of time)";
+  if (!summary.model.empty()) text += ", model " + summary.model;
   text += "\n";
 
   if (!summary.outcomes.empty())
@@ -110,6 +111,10 @@ std::string summaryJson(const RunSummary& summary) {
   json.beginObject();
   json.key("source");
   json.string(summary.source);
+  if (!summary.model.empty()) {
+    json.key("model");
+    json.string(summary.model);
+  }
   json.key("exitStatus");
   json.number(summary.exitStatus);
 

@@ -1,7 +1,8 @@
 // The end of a run as people and scripts read it: the summary lines that
 // cthost prints, and the same as JSON (--json) for scripts.
 //
-// Summary lines: the figures ("summary: frames 6, events ..."); then, when
+// Summary lines: the figures ("summary: frames 6, events ...", ending with
+// ", model PATH" when the model loaded is given); then, when
 // the run has expectations, "expectations: 3 met, 1 failed"; then the
 // statistics of each mode the instrument was in (runstatistics.h):
 //   FREQUENCY: 2 full windows, min 1000, max 1000, mean 1000, stddev 0 (Hz)
@@ -12,6 +13,7 @@
 //
 // JSON: one object,
 //   source        what drove the run, as the banner names it
+//   model         the full path of the model DLL loaded (when given)
 //   exitStatus    cthost's exit status
 //   figures       frames, events, pinEvents, callbacks, droppedCallbacks,
 //                 simulatedSeconds, wallSeconds
@@ -44,6 +46,7 @@ const std::size_t SHOWN_COUNTS = 10;
 
 struct RunSummary {
   std::string source;
+  std::string model;   // the model DLL loaded, its full path; empty: not told
   RunFigures figures;
   std::vector<Expectation> expectations;           // in time order
   std::vector<ExpectationOutcome> outcomes;        // one per expectation

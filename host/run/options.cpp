@@ -66,7 +66,7 @@ struct OptionRow {
 
 constexpr OptionRow OPTION_TABLE[] = {
     {"--dll", {}, "PATH", text(&Options::dll),
-     "the model DLL (default: ctimer.dll beside cthost.exe)"},
+     "the model DLL, exactly that file (default: ctimer.dll beside cthost.exe)"},
     {"--mode", {}, "N|NAME", statement("mode"),
      "property MODE: 0 secs, 1 hms, 2 frequency, 3 count"},
     {"--gatepol", {}, "N|NAME", statement("gatepol"), "property GATEPOL: 0 positive, 1 negative"},
@@ -148,7 +148,14 @@ const char HELP_ONCE[] = " come once in a file; options are read after it and ma
 
 const char HELP_AFTER[] =
     "Files named in a scenario are found from its directory, files named on the\n"
-    "command line (--do statements too) from the current one.\n"
+    "command line (--do statements too) from the current one. Names may hold any\n"
+    "characters; all text out is UTF-8. A scenario file holds at most 64 MiB.\n"
+    "No output may be an input or another output, however its name is written,\n"
+    "nor a dangling link, and no file a device (CON, NUL, COM1, nul.txt, ...).\n"
+    "Each option comes once but --do (a second --csv is refused).\n"
+    "Outputs are written whole or not at all: put in place only at the end of a\n"
+    "run that completed (or a live run you stopped); bad input, a kill, a closed\n"
+    "standard output or a failed write leaves every file as it was.\n"
     "\n"
     "Start: once attached, the model is evaluated at time 0 with the initial levels\n"
     "(of the scenario or the VCD) and no edges, after its call-backs of time 0 and\n"
@@ -165,9 +172,11 @@ const char HELP_AFTER[] =
     "Live (--live): simulated time follows the wall clock, also while the\n"
     "panel's context menu or a message box is open, and the buttons act at\n"
     "once. Esc on the panel, its close box or Ctrl-C stops the run, with the\n"
-    "summary. At the end of the run (--until, or an until statement) the panel\n"
+    "summary and the outputs (status 130 for Ctrl-C, else as for a completed\n"
+    "run). At the end of the run (--until, or an until statement) the panel\n"
     "keeps its last reading until it is closed; with no run length given the\n"
-    "run goes on until stopped. Without a display the panel stays hidden.\n"
+    "run goes on until stopped. Without a display (or with the environment's\n"
+    "CTHOST_UNSEEN_DISPLAY=1) the panel stays hidden and the run ends at its end.\n"
     "The size chosen in the panel's context menu (Window size) is stored for\n"
     "the user and kept by later runs; --window-size auto (or Auto in the menu)\n"
     "undoes it.\n"
@@ -194,8 +203,9 @@ const char HELP_AFTER[] =
     "high or undefined falls).\n"
     "\n"
     "Exit status: 0 the run completed and met every expectation, 1 it completed\n"
-    "but an expectation or an action failed, 2 bad input (options, scenario, VCD,\n"
-    "model DLL).\n";
+    "but an expectation or an action failed (an output not written too), or the\n"
+    "standard output was closed, 2 bad input (options, scenario, VCD, model DLL,\n"
+    "a file's name), 130 a live run stopped by Ctrl-C.\n";
 
 // Lines of --help are at most this long.
 constexpr std::size_t HELP_WIDTH = 79;
@@ -348,9 +358,27 @@ std::string makeHelpText() {
   return text + HELP_AFTER;
 }
 
+// Whether an option may be given more than once: --do, and the options
+// that stand for statements, whose reader refuses a second of those that
+// come once (a second --mode), as a file's.
+bool repeats(const OptionRow& row) {
+  return row.target.sets == Sets::STATEMENT || row.target.sets == Sets::ANY_STATEMENT;
+}
+
 }  // namespace
 
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error) {
+  constexpr std::size_t ROWS = sizeof OPTION_TABLE / sizeof OPTION_TABLE[0];
+  std::string firstGiven[ROWS];   // each once-only option as first written; empty until given
+  auto givenOnce = [&](const OptionRow& row, const std::string& written) {
+    std::string& first = firstGiven[&row - OPTION_TABLE];
+    if (repeats(row) || first.empty()) {
+      first = written;
+      return true;
+    }
+    error = InputError{written, 0, 0, std::string("a second ") + row.name + "; the first is " + first};
+    return false;
+  };
   bool optionsEnd = false;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
@@ -383,6 +411,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
     }
     if (!option->argument) {
+      if (!givenOnce(*option, name)) return false;
       options.*option->target.flag = true;
       continue;
     }
@@ -393,6 +422,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
       value = argv[++i];
     }
+    if (!givenOnce(*option, name + " " + value)) return false;
     if (!setValue(*option, argument, name, value, options, error)) return false;
   }
   return true;

@@ -43,7 +43,10 @@ struct Options {
 // wrong) in error and returns false: "unknown option (cthost --help lists
 // them)", "needs a value" (at the end, or an empty value where a file, a
 // signal or a size is meant), "a second scenario file (the first is ...)",
-// "the window size is auto, x1 or x2", "the choice of rows is frames, events or all".
+// "the window size is auto, x1 or x2", "the choice of rows is frames, events or all",
+// "a second --csv; the first is --csv a" (each option comes once but --do
+// and those that stand for statements, whose reader refuses a second of the
+// statements that come once).
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error);
 
 // The text of --help: the usage, then every option readOptions accepts with

@@ -1,14 +1,50 @@
 #include "runplan.h"
 
 #include "defaultscenario.h"
-#include "filepaths.h"
+#include "devicenames.h"
+#include "fileclash.h"
+#include "fileidentity.h"
 #include "modellibrary.h"
 #include "scenarioreader.h"
 #include "vcdreader.h"
+#include "windowspath.h"
 
 #include <algorithm>
 
 namespace {
+
+// A name that Windows takes for a device (devicenames.h) is no file of a
+// run: refused, the fault naming it by what (the name, or the option or
+// statement that gives it).
+bool notADevice(const std::string& name, const std::string& what, InputError& error) {
+  if (!isDeviceName(name)) return true;
+  error = InputError{what, 0, 0, deviceNameReason(name)};
+  return false;
+}
+
+// The outputs that the options name, each with the option as written.
+std::vector<NamedFile> optionOutputs(const Options& options) {
+  std::vector<NamedFile> outputs;
+  const std::pair<const std::string*, const char*> named[] = {{&options.csv, "--csv "},
+                                                              {&options.json, "--json "},
+                                                              {&options.panel, "--panel "},
+                                                              {&options.plot, "--plot "},
+                                                              {&options.vcdOut, "--vcd-out "}};
+  for (const auto& n : named)
+    if (!n.first->empty()) outputs.push_back({*n.first, n.second + *n.first});
+  return outputs;
+}
+
+// The files that the options name, before anything is read: none may be a
+// device, which a read would find empty or wait on, and a write reach.
+bool optionFilesAreFiles(const Options& options, InputError& error) {
+  if (!options.scenario.empty() && !notADevice(options.scenario, options.scenario, error)) return false;
+  if (!options.vcd.empty() && !notADevice(options.vcd, "--vcd " + options.vcd, error)) return false;
+  if (!options.dll.empty() && !notADevice(options.dll, "--dll " + options.dll, error)) return false;
+  for (const NamedFile& output : optionOutputs(options))
+    if (!notADevice(output.name, output.what, error)) return false;
+  return true;
+}
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
   scenario.fromCommandLine = true;
@@ -69,6 +105,7 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
                                             scenario.driver[pin]};
     return false;
   }
+  if (!notADevice(vcd.file, vcd.where, error)) return false;
   // Checked whole now, so that no fault of the file shows only during the
   // run; its changes are played from the file as the run reaches them.
   std::shared_ptr<VcdReader> reader = std::make_shared<VcdReader>();
@@ -107,42 +144,32 @@ bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError&
   return false;
 }
 
-// A file the run reads or writes, and what names it in messages.
-struct RunFile {
-  std::string path;
-  std::string what;   // an input: "the scenario file"; an output: the option or statement
-};
+// The model a run loads must be a file that exists; the fault names it as
+// the load would, "cannot load the model NAME: CAUSE".
+bool modelExists(const RunPlan& plan, InputError& error) {
+  std::string name = modelPath(plan.dll);
+  FileIdentity identity;
+  std::string why;
+  if (identifyFile(name, identity, why) && identity.exists && !identity.isFolder) return true;
+  if (why.empty()) why = identity.isFolder ? "is a folder, not a DLL" : "no such file";
+  error = InputError{"cannot load the model " + name, 0, 0, why};
+  return false;
+}
 
-// No output may be an input or another output, however its name is written:
-// each is checked before anything is written.
+// No output may be an input or another output, however its name is written
+// (fileclash.h): each is checked before anything is written.
 bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
-  std::vector<RunFile> inputs, outputs;
+  std::vector<NamedFile> inputs;
   if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
   if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
   inputs.push_back({modelPath(plan.dll), "the model"});
-  if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
-  if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
-  if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
-  if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
-  if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
+  std::vector<NamedFile> outputs = optionOutputs(options);
   for (const PanelAction& action : plan.actions)
     if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    const RunFile& output = outputs[i];
-    for (const RunFile& input : inputs)
-      if (sameFile(output.path, input.path)) {
-        error = InputError{output.what, 0, 0, "would overwrite " + input.what + ", " + input.path +
-                                                  "; write it to another file"};
-        return false;
-      }
-    for (std::size_t j = 0; j < i; ++j)
-      if (sameFile(output.path, outputs[j].path)) {
-        error = InputError{output.what, 0, 0, "the same file as " + outputs[j].what +
-                                                  " writes; give each output a file of its own"};
-        return false;
-      }
-  }
-  return true;
+  FileFault fault;
+  if (!findClash(inputs, outputs, fault)) return true;
+  error = InputError{fault.file, 0, 0, fault.message};
+  return false;
 }
 
 }  // namespace
@@ -160,6 +187,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
     return false;
   }
+  if (!optionFilesAreFiles(options, error)) return false;
   Scenario scenario;
   if (!options.scenario.empty()) {
     if (!readScenarioFile(options.scenario, scenario, error)) {
@@ -174,6 +202,8 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     plan.source = "";
   }
   if (!readOptionStatements(options, scenario, error)) return false;
+  for (const PanelAction& action : scenario.actions)
+    if (action.kind == EventKind::PICTURE && !notADevice(action.file, action.where, error)) return false;
 
   plan.properties = scenario.properties;
   plan.clock = scenario.clock;
@@ -225,5 +255,12 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
                                                     "time axis to plot: give --until TIME"};
     return false;
   }
-  return checkOutputs(options, plan, error);
+  plan.model = displayPath(modelPath(plan.dll));
+  return modelExists(plan, error) && checkOutputs(options, plan, error);
+}
+
+void nameFullPathOfUnreadable(const std::string& path, InputError& error) {
+  static const char unreadable[] = "cannot read";
+  if (error.line == 0 && error.file == path && error.message.compare(0, sizeof unreadable - 1, unreadable) == 0)
+    error.file = displayPath(path);
 }

@@ -15,7 +15,8 @@
 #include <vector>
 
 struct RunPlan {
-  std::string dll;
+  std::string dll;                                 // --dll as given; empty: the default
+  std::string model;                               // the model DLL's full path, for the summary
   std::string source;                              // what drives the run, for the banner
   std::map<std::string, std::string> properties;   // MODE, GATEPOL, RSTEDGE
   int64_t until = 0;
@@ -46,10 +47,18 @@ const int64_t MAX_FRAMES = 10000000;
 
 // Builds the plan. Files named on the command line are relative to the
 // current directory, files named in a scenario file relative to its
-// directory; a file that cannot be read is named by its full path. No output
-// (--csv, --panel, a picture) may be one of the run's inputs (the scenario,
-// the VCD, the model) or another output, however the names are written. On
-// failure stores the fault in error and returns false.
+// directory; a file that cannot be read is named by its full path. No file
+// of the run may have a device's name (devicenames.h), whichever file it is;
+// the model must exist. No output (--csv, --json, --panel, --plot,
+// --vcd-out, a picture) may be one of the run's inputs (the scenario, the
+// VCD, the model) or another output, however the names are written
+// (fileclash.h); a name that cannot be resolved is refused. On failure
+// stores the fault in error and returns false.
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error);
+
+// A fault "cannot read: ..." about the whole file path (readWholeFile,
+// VcdReader) names the full path that was tried instead (displayPath,
+// windowspath.h); other faults stay as they are.
+void nameFullPathOfUnreadable(const std::string& path, InputError& error);
 
 #endif

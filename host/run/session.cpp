@@ -1,15 +1,16 @@
 // A session's model and its lifetime (session.h): the records' files and
 // the model made, bound and attached; the run played at full speed with its
-// progress, the frames; the model destroyed at the end. The live run is in
-// sessionlive.cpp, the other events of a run in sessionevents.cpp.
+// progress, the frames; the model destroyed at the end, the records put in
+// place. The live run is in sessionlive.cpp, the other events of a run in
+// sessionevents.cpp.
 #include "session.h"
 
 #include "modelfacts.h"
-#include "outputfolder.h"
 #include "plotsvg.h"
 #include "valuetext.h"
 #include "vcdwriter.h"
 
+#include <cassert>
 #include <cstdio>
 #include <io.h>
 
@@ -38,8 +39,9 @@ bool panelSeen(const RunPlan& plan) {
 Session::Session(const RunPlan& plan, Report& report)
     : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
       active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
-      gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), kernelBusy_(false),
-      holdPresses_(false), outcomes_(plan.expectations.size()), statistics_(PROPERTY_MODE.fallback),
+      gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), interrupted_(false),
+      tableLost_(false), kernelBusy_(false), holdPresses_(false), outcomes_(plan.expectations.size()),
+      statistics_(PROPERTY_MODE.fallback),
       closePending_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
   // A live run of no given length goes on until it is stopped.
   if (plan.live && !plan.untilGiven) until_ = TIME_NEVER - 1;
@@ -50,13 +52,9 @@ Session::~Session() { finish(); }
 bool Session::start(std::string& error) {
   // The records' files first, so that a run whose outputs cannot be made
   // loads nothing; the records are made when the run's start is known.
-  OwnedFile plotFile, vcdFile;
-  InputError fault;
-  if (!plan_.plot.empty() && !(plotFile = OwnedFile(createOutput(plan_.plot, "wb", "plot", fault)))) {
-    error = fault.text();
-    return false;
-  }
-  if (!plan_.vcdOut.empty() && !(vcdFile = OwnedFile(createOutput(plan_.vcdOut, "wb", "VCD file", fault)))) {
+  FileFault fault;
+  if ((!plan_.plot.empty() && !plotOutput_.create(plan_.plot, "plot", WholeOutput::BYTES, fault)) ||
+      (!plan_.vcdOut.empty() && !vcdOutput_.create(plan_.vcdOut, "VCD file", WholeOutput::BYTES, fault))) {
     error = fault.text();
     return false;
   }
@@ -97,8 +95,10 @@ bool Session::start(std::string& error) {
   runStart.until = plan_.until;
   for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.levels[pin] = plan_.initial[pin];
   runStart.mode = mode_;
-  if (plotFile) records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotFile.release(), plan_.plot, runStart)));
-  if (vcdFile) records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdFile.release(), plan_.vcdOut, runStart)));
+  if (plotOutput_.file())
+    records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotOutput_.file(), plan_.plot, runStart)));
+  if (vcdOutput_.file())
+    records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdOutput_.file(), plan_.vcdOut, runStart)));
   if (!records_.empty()) observer_ = &records_;
   kernel.setObserver(observer_);
   // The resets and gate closes of pin events are judged for the event rows
@@ -165,6 +165,10 @@ void Session::frame(int64_t time) {
   char display[DISPLAY_TEXT_SIZE];
   int reading = showReading(time, display);
   report_.row(RowKind::FRAME, time, mode_, reading, display);
+  if (report_.tableFailed() && !tableLost_) {
+    tableLost_ = true;
+    stop("the standard output is closed (no output is written)");
+  }
   if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   figures_.frames++;
   if (time >= until_) return;
@@ -191,16 +195,26 @@ void Session::play() {
   if (plan_.live) {
     playLive();
   } else {
-    while (!kernel.run(until_, PROGRESS_EVENTS)) progress(wallClock());
+    while (!kernel.run(until_, PROGRESS_EVENTS) && stopCause_.empty()) progress(wallClock());
   }
   if (progressShown_) std::fputs("\n", stderr);
+  if (!stopCause_.empty() && !reachedEnd())
+    std::fprintf(stderr, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
+                 stopCause_.c_str());
   figures_.wallSeconds = wallClock() - startWall_;
   figures_.simulated = kernel.now();
   figures_.pinEvents = kernel.pinEvents();
   figures_.callbacks = kernel.callbacks();
   figures_.droppedCallbacks = kernel.droppedCallbacks();
   failUnreached();
-  if (observer_) records_.finishAll(figures_, failures_);
+  // A record that fails as it finishes has failed a write of its stream,
+  // which commitOutputs finds, with its cause.
+  std::vector<std::string> recordFailures;
+  if (observer_) records_.finishAll(figures_, recordFailures);
+}
+
+void Session::stop(const std::string& cause) {
+  if (stopCause_.empty()) stopCause_ = cause;
 }
 
 void Session::finish() {
@@ -213,4 +227,20 @@ void Session::finish() {
   }
   part_.popup.abandon();
   library_.unload();
+}
+
+void Session::commitOutputs(std::vector<std::string>& failures) {
+  assert(!active_);   // after finish: the final picture is taken
+  FileFault fault;
+  for (WholeOutput* output : {&plotOutput_, &vcdOutput_})
+    if (output->file() && !output->commit(fault)) failures.push_back(fault.text());
+  for (const Picture& picture : pictures_) {
+    WholeOutput output;
+    if (output.create(picture.file, "panel picture", WholeOutput::BYTES, fault)) {
+      std::fwrite(picture.png.data(), 1, picture.png.size(), output.file());
+      if (output.commit(fault)) continue;
+    }
+    failures.push_back(picture.where + ": cannot write the panel picture " + picture.file + ": " + fault.cause);
+  }
+  pictures_.clear();
 }

@@ -1,7 +1,7 @@
-// One run of the model: the DLL loaded by name, the model made through its
-// exports and bound to the host's component, its panel popup, the instance
-// and the kernel; the stimulus played, the frames reported, the model
-// destroyed.
+// One run of the model: the DLL loaded from the file named, the model made
+// through its exports and bound to the host's component, its panel popup,
+// the instance and the kernel; the stimulus played, the frames reported, the
+// model destroyed.
 //
 // The model is made with createactivemodel and its digital model taken from
 // digitalModel, so that panel, schematic and engine share one reading. At
@@ -47,8 +47,18 @@
 // run reaches its end (--until, or an until statement), the panel stays open
 // with its last reading until one of these; a run whose length is not given
 // goes on until stopped. Without a display (a window station that cannot be
-// seen) the panel stays hidden, which the run says, and a run with a length
-// ends there.
+// seen, or a display that the environment says nobody sees: UNSEEN_DISPLAY)
+// the panel stays hidden, which the run says, and a run with a length ends
+// there.
+//
+// Any run stops as soon as the table cannot be written (its standard output
+// was closed: tableLost), saying so.
+//
+// The run's records are outputs written whole (wholeoutput.h): the plot and
+// the VCD out are made at start and written as the run goes; the pictures
+// are kept in memory as they are taken. None is in place until
+// commitOutputs puts them there, after a run that is not to be thrown away;
+// a session that goes without it leaves every file as it was.
 //
 // The model and its lifetime, the frames and the run at full speed are in
 // session.cpp; the live run in sessionlive.cpp; the run's other events
@@ -69,6 +79,7 @@
 #include "siminstance.h"
 #include "stimulus.h"
 #include "vcdsource.h"
+#include "wholeoutput.h"
 
 #include <memory>
 #include <string>
@@ -81,16 +92,19 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Creates the plan's plot and VCD out, loads and makes the model, binds
+  // Starts the plan's plot and VCD out, loads and makes the model, binds
   // it, attaches it. On failure stores the cause in error and returns false
   // (nothing is left made).
   bool start(std::string& error);
-  // Plays the run to its end, at full speed or, live, at wall-clock pace;
-  // then finishes the plot and the VCD out (a failure to write them is one
-  // of failures()).
+  // Plays the run to its end, at full speed or, live, at wall-clock pace
+  // (or until it is stopped); then finishes the plot and the VCD out.
   void play();
   // Takes the final picture, destroys the model, unloads the DLL.
   void finish();
+  // After finish: puts the plot, the VCD out and the pictures in place, each
+  // written whole, in that order; appends a message for each that failed
+  // (an action's failure, as failures() has them).
+  void commitOutputs(std::vector<std::string>& failures);
 
   const RunFigures& figures() const { return figures_; }
   // How each of the plan's expectations came out; after play, each is met,
@@ -101,6 +115,11 @@ public:
   const std::vector<std::string>& failures() const { return failures_; }
   // The fault of the VCD that stopped it during the run, null for none.
   const InputError* vcdFault() const { return vcd_ ? vcd_->fault() : nullptr; }
+  // Whether Ctrl-C from the console stopped the (live) run.
+  bool interrupted() const { return interrupted_; }
+  // Whether the table could not be written (a closed standard output), which
+  // stopped the run.
+  bool tableLost() const { return tableLost_; }
 
   // HostEvents
   void hostEvent(int64_t time, EventKind kind, int tag) override;
@@ -133,7 +152,10 @@ private:
   // Before a click of a panel button: the reading, for the rows of the
   // command that the click gives (command).
   void readBeforePress();
+  // Takes a picture of the panel, kept for commitOutputs.
   void picture(const std::string& file, const std::string& where);
+  // Stops the run (the cause as the stop message gives it).
+  void stop(const std::string& cause);
   void progress(double wall);
   void playLive();
   // Dispatches the waiting messages; before a release of the mouse button
@@ -157,6 +179,12 @@ private:
   std::unique_ptr<ClockSource> clock_;
   std::unique_ptr<ChangeSource> changes_;
   std::unique_ptr<VcdSource> vcd_;
+  WholeOutput plotOutput_, vcdOutput_;
+  // A picture taken, to be written whole at the end.
+  struct Picture {
+    std::string file, where, png;
+  };
+  std::vector<Picture> pictures_;
   RunObservers records_;
   RunObservers* observer_;   // &records_ when it holds any, else null
   int64_t until_;          // the end of the run; near the end of time for a live run of no given length
@@ -172,8 +200,10 @@ private:
     int reading = 0;
     char display[DISPLAY_TEXT_SIZE] = {};
   } before_;
-  // Live.
   std::string stopCause_;   // why the run was stopped; empty while it goes on
+  bool interrupted_;        // by Ctrl-C
+  bool tableLost_;          // the table could not be written
+  // Live.
   bool kernelBusy_;         // a tick is running the kernel
   bool holdPresses_;        // presses due now wait: the model is in a message loop
   std::vector<const PanelAction*> heldPresses_;
@@ -189,6 +219,11 @@ private:
 
 // Whether anybody sees the run's panel: it is shown (--live) or pictured.
 bool panelSeen(const RunPlan& plan);
+
+// The environment variable that, set to 1, says that nobody sees the display
+// the program's windows would be shown on (scripts/run.sh sets it when it
+// runs cthost on a display of its own, without the user's).
+extern const wchar_t* const UNSEEN_DISPLAY;
 
 // Seconds of a monotonic wall clock.
 double wallClock();

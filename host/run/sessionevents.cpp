@@ -93,9 +93,12 @@ void Session::readBeforePress() {
 
 void Session::picture(const std::string& file, const std::string& where) {
   pumpMessages();
-  std::string error;
-  if (!savePanelPicture(part_.popup.window(), file, error))
+  std::string error, png;
+  if (!panelPicture(part_.popup.window(), png, error)) {
     failures_.push_back(where + ": cannot write the panel picture " + file + ": " + error);
+    return;
+  }
+  pictures_.push_back(Picture{file, where, png});
 }
 
 // The panel's own rules for its buttons. The reset button resets, and so

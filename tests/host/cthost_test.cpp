@@ -1,146 +1,20 @@
 // cthost.exe end to end, through the real ctimer.dll: the examples read what
 // the model must read for their signals, and each kind of bad input gives
 // one clear message and exit status 2.
-#include <windows.h>
-
+#include "cthostprocess.h"
 #include "modelfacts.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string EXAMPLES = HOST_EXAMPLES;
-
-struct Result {
-  DWORD status = 0xFFFFFFFF;
-  std::string out, err;
-};
-
-std::string directoryOfTests() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string directory(path, length);
-  return directory.substr(0, directory.find_last_of("\\/") + 1);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-HANDLE inheritableFile(const char* path) {
-  SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
-  return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// The current directory with a '\\' at its end.
-std::string currentDirectory() {
-  char path[MAX_PATH];
-  DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
-  std::string directory(path, length);
-  return directory.back() == '\\' ? directory : directory + "\\";
-}
-
-// cthost.exe started with the arguments (each quoted), its standard output
-// and error going to cthost-test.out and cthost-test.err; creation flags and
-// a desktop ("STATION\\DESKTOP") for the process may be given.
-class Started {
-public:
-  explicit Started(const std::vector<std::string>& arguments, DWORD flags = 0, const char* desktop = nullptr) {
-    std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
-    for (const std::string& a : arguments) command += " \"" + a + "\"";
-    out_ = inheritableFile("cthost-test.out");
-    err_ = inheritableFile("cthost-test.err");
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out_;
-    startup.hStdError = err_;
-    std::string desktopName = desktop ? desktop : "";
-    if (desktop) startup.lpDesktop = &desktopName[0];
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
-                        &process_))
-      process_ = PROCESS_INFORMATION{};
-  }
-  ~Started() { wait(); }
-  Started(const Started&) = delete;
-  Started& operator=(const Started&) = delete;
-
-  DWORD id() const { return process_.dwProcessId; }
-  // Whether it still runs after waiting ms milliseconds for it to end.
-  bool runsAfter(DWORD ms) const {
-    return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;
-  }
-  // Waits for the end and collects the exit status and the output; one that
-  // has not ended after the time given is stopped, with the status left
-  // 0xFFFFFFFF.
-  Result wait(DWORD milliseconds = 60000) {
-    if (process_.hProcess) {
-      if (WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process_.hProcess, &result_.status);
-      } else {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-      }
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-      process_ = PROCESS_INFORMATION{};
-    }
-    if (out_) {
-      CloseHandle(out_);
-      CloseHandle(err_);
-      out_ = err_ = nullptr;
-      result_.out = readFile("cthost-test.out");
-      result_.err = readFile("cthost-test.err");
-    }
-    return result_;
-  }
-
-private:
-  PROCESS_INFORMATION process_{};
-  HANDLE out_ = nullptr, err_ = nullptr;
-  Result result_;
-};
-
-// Runs cthost.exe with the arguments and collects its output (as wait).
-Result cthost(const std::vector<std::string>& arguments, DWORD milliseconds = 60000) {
-  return Started(arguments).wait(milliseconds);
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::stringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
-
-bool contains(const std::vector<std::string>& rows, const std::string& row) {
-  for (const std::string& r : rows)
-    if (r == row) return true;
-  return false;
-}
-
-bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 // A run with its arguments and the rows of its CSV that a test expects.
 struct RowsCase {
@@ -253,6 +127,19 @@ TEST(Cthost, GateShutFromTheStartTimesFromItsOpening) {
   for (const RowsCase& c : cases) expectRows(c);
 }
 
+// A VCD's dump that is off records nothing: a clock high before $dumpoff and
+// high at $dumpon makes no edge, so the count is the edges the dump shows.
+TEST(Cthost, VcdDumpOffMakesNoEdge) {
+  writeFile("cthost-dumpoff.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
+                                  "#0\n$dumpvars 0! $end\n#1\n1!\n#2\n0!\n#3\n1!\n"
+                                  "#4\n$dumpoff x! $end\n#6\n$dumpon 1! $end\n#7\n0!\n#8\n1!\n#10\n0!\n");
+  Result r = cthost({"--vcd", "cthost-dumpoff.vcd", "--clk", "clk", "--mode", "count", "--do",
+                     "expect at 10ms reading 3", "-q"});
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(r.err, "");
+  DeleteFileA("cthost-dumpoff.vcd");
+}
+
 // The model's call-back after the last whole second of the time range wraps
 // past its end; it is dropped, and a run to the end of time ends.
 TEST(Cthost, RunToTheEndOfTimeEnds) {
@@ -329,8 +216,29 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
   ASSERT_TRUE(CopyFileA("nullmodel.dll", "cthost-model.dll", FALSE));
   const std::string model = readFile("cthost-model.dll");
   const std::string here = currentDirectory();
+  std::string slashes = here;   // with '/' for '\\'
+  for (char& c : slashes)
+    if (c == '\\') c = '/';
+  char shortName[MAX_PATH];
+  DWORD shortLength = GetShortPathNameA((here + "cthost-in.txt").c_str(), shortName, MAX_PATH);
+  ASSERT_TRUE(shortLength > 0 && shortLength < MAX_PATH);
+  const std::string shortPath(shortName, shortLength);
+  ASSERT_NE(shortPath.substr(shortPath.find_last_of('\\') + 1), "cthost-in.txt");   // an 8.3 name of its own
   struct Case { std::vector<std::string> arguments; std::string message; };
   const Case cases[] = {
+      // However the name is written: the device and literal prefixes, '/'
+      // for '\\', the 8.3 name, trailing dots and spaces.
+      {{"cthost-in.txt", "--csv", "\\\\.\\" + here + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "//./" + slashes + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "\\\\?\\" + here + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", shortPath}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "cthost-in.txt. . "}, "would overwrite the scenario file"},
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--vcd-out", "\\\\.\\" + here + "cthost-in.vcd"},
+       "would overwrite the VCD file of --vcd cthost-in.vcd"},
+      {{"--dll", "cthost-model.dll", "--json", "\\\\.\\" + here + "cthost-model.dll"},
+       "would overwrite the model, cthost-model.dll"},
+      {{"--csv", "cthost-out.png", "--panel", "//./" + slashes + "cthost-out.png"},
+       "the same file as --csv cthost-out.png writes"},
       {{"cthost-in.txt", "--csv", "CTHOST-IN.TXT"},
        "cthost: --csv CTHOST-IN.TXT: would overwrite the scenario file, cthost-in.txt; write it to another file"},
       {{"cthost-in.txt", "--csv", here + "no-such-folder\\..\\cthost-in.txt"}, "would overwrite the scenario file"},
@@ -466,6 +374,9 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
       {{"--bogus"}, "cthost: --bogus: unknown option"},
       {{"--until"}, "cthost: --until: needs a value"},
       {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
+      {{"--csv", "a.csv", "--csv", "b.csv"}, "cthost: --csv b.csv: a second --csv; the first is --csv a.csv"},
+      {{"--clk", "clk", "--vcd", "a.vcd", "--clk", "tb.clk"},
+       "cthost: --clk tb.clk: a second --clk; the first is --clk clk"},
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
       {{"--csv", "no-such-directory\\x.csv"},
        "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
@@ -592,17 +503,6 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
-// Whether done() came true, asked every 20 ms for up to ms milliseconds.
-template <class Done>
-bool waitUntil(Done done, DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    if (done()) return true;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return false;
-}
-
 // A visible top-level window of the process, of the class and with the
 // caption (either null for any), waited for up to ms milliseconds.
 HWND waitForWindow(DWORD process, const char* className, const char* caption, DWORD ms) {
@@ -612,11 +512,6 @@ HWND waitForWindow(DWORD process, const char* className, const char* caption, DW
     return search.found != nullptr;
   }, ms);
   return search.found;
-}
-
-// Whether the file holds the text, waited for up to ms milliseconds.
-bool waitForText(const char* file, const std::string& text, DWORD ms) {
-  return waitUntil([&] { return readFile(file).find(text) != std::string::npos; }, ms);
 }
 
 // The time of the last row that cthost.exe has printed so far; -1 for none.
@@ -776,23 +671,6 @@ TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
   }
 }
 
-// Starts the Unix shell on script (no double quotes in it), in the current
-// directory; false when it could not be started. Wine gives no exit status
-// of a Unix process: the script says what it found in a file.
-bool startUnixShell(const std::string& script) {
-  std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  return true;
-}
-
 // Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
 // the cthost.exe whose command line holds marker; Wine makes it the
 // process's CTRL_C_EVENT. True when one was found and sent it (the shell that
@@ -809,7 +687,8 @@ bool interruptCthost(const std::string& marker) {
   return found;
 }
 
-// Ctrl-C in the console stops a live run with the summary.
+// Ctrl-C in the console stops a live run with the summary, its outputs
+// written, and a status of its own: the run did not complete.
 TEST(Cthost, LiveStopsAtCtrlC) {
   std::string marker = "cthost-ctrlc-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
   Started run({"--live", "--mode", "secs", "--frame", "50ms", "--csv", marker + ".csv"});
@@ -817,7 +696,7 @@ TEST(Cthost, LiveStopsAtCtrlC) {
   ASSERT_TRUE(waitForRow(0.2, 20000));
   EXPECT_TRUE(interruptCthost(marker));
   Result r = run.wait();
-  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(r.status, 130u) << r.err;
   EXPECT_NE(r.err.find("s of simulated time: Ctrl-C from the console\r\n"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos);
   // The CSV is whole, up to the last frame shown.
@@ -1006,19 +885,6 @@ TEST(Cthost, StatisticsOfKnownStimuli) {
     EXPECT_EQ(std::vector<std::string>(summary.begin() + 1, summary.end()), c.statistics) << c.name << "\n" << r.out;
   }
   DeleteFileA("cthost-steps.vcd");
-}
-
-// What Python's json module reads in the file: the lines that script (run
-// with the parsed file as data) prints, or "" when it did not run.
-std::string readByPython(const std::string& file, const std::string& script) {
-  writeFile("cthost-json.py", "import json\ndata = json.load(open('" + file + "', encoding='utf-8'))\n" + script);
-  DeleteFileA("cthost-json.out");
-  DeleteFileA("cthost-json.done");
-  if (!startUnixShell("python3 cthost-json.py > cthost-json.out 2>&1; echo done > cthost-json.done")) return "";
-  if (!waitForText("cthost-json.done", "done", 20000)) return "";
-  std::string out = readFile("cthost-json.out");
-  DeleteFileA("cthost-json.py");
-  return out;
 }
 
 // --json writes the summary for scripts, as a real JSON parser reads it: the

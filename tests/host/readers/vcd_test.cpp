@@ -122,6 +122,41 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
 }
 
+// A dump that is off records nothing: the x values that $dumpoff lists are
+// not played, the pins keep their levels, and at $dumpon a value is a change
+// only where it differs from them, so a clock high before $dumpoff and high
+// at $dumpon makes no edge; a signal mapped to two pins is judged for each.
+TEST(Vcd, DumpOffRecordsNothing) {
+  const char* text =
+      "$timescale 1ns $end\n$var wire 1 ! clk $end\n$var wire 1 # ce $end\n$var wire 1 % rst $end\n"
+      "$enddefinitions $end\n"
+      "#0\n$dumpvars\n0!\n1#\nx%\n$end\n"
+      "#5\n1!\n0%\n"
+      "#10\n$dumpoff\nx!\nx#\nx%\n$end\n"
+      "#20\n$dumpon\n1!\n0#\n0%\n$end\n"
+      "#25\n0!\n"
+      "#30\n$dumpoff\nx!\nx#\nx%\n$end\n#35\n1!\n"
+      "#40\n$dumpon\n0!\n0#\n1%\n$end\n$dumpall\n0!\n0#\n1%\n$end\n";
+  const std::string signals[PIN_COUNT] = {"clk", "ce", "rst"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "off.vcd", signals, v, error)) << error.text();
+  EXPECT_EQ(v.initial[PIN_RST], U);
+  // At 20 ns only CE differs; at 40 ns only RST (the clock's 1 at 35 ns came
+  // while the dump was off). $dumpall's values are played as they are.
+  expectChanges(v, {{5000, PIN_CLK, H}, {5000, PIN_RST, L}, {20000, PIN_CE, L}, {25000, PIN_CLK, L},
+                    {40000, PIN_RST, H}, {40000, PIN_CLK, L}, {40000, PIN_CE, L}, {40000, PIN_RST, H}},
+                "dump off");
+  EXPECT_EQ(v.end, 40000);
+
+  const std::string twice[PIN_COUNT] = {"clk", "clk", ""};
+  ASSERT_TRUE(readVcd("$var wire 1 ! clk $end\n$enddefinitions $end\n#0\n0!\n#1\n1!\n#2\n$dumpoff x! $end\n"
+                      "#3\n$dumpon 1! $end\n",
+                      "twice.vcd", twice, v, error))
+      << error.text();
+  expectChanges(v, {{1000, PIN_CLK, H}, {1000, PIN_CE, H}}, "one signal on two pins");
+}
+
 // Time stamps as far as the simulation's range goes, in every kind of unit:
 // 1 fs ticks fill 64 bits long before that range ends.
 TEST(Vcd, TimeRange) {

@@ -80,7 +80,6 @@ const EffectCase EFFECT_CASES[] = {
     {{"--window-size=x2"}, "window-size=2"},
     {{"--rows", "events"}, "rows=2"},
     {{"--rows=all"}, "rows=3"},
-    {{"--rows", "all", "--rows", "frames"}, ""},
     {{"--mode", "count"}, "[mode count|--mode count]"},
     {{"--gatepol=1"}, "[gatepol 1|--gatepol 1]"},
     {{"--rstedge", "falling"}, "[rstedge falling|--rstedge falling]"},
@@ -97,11 +96,13 @@ const EffectCase EFFECT_CASES[] = {
     {{"-h"}, "help"},
     {{"/?"}, "help"},
     {{"--version"}, "version"},
-    // Statements keep their order; a later value replaces an earlier one.
+    // Statements keep their order; --do and the options of statements may
+    // repeat (the statements' reader refuses a second of those that come
+    // once).
     {{"--do", "mode 1", "--clock=1kHz", "--do", "at 1s ce low"},
      "[mode 1|--do 'mode 1'|do] [clock 1kHz|--clock 1kHz] [at 1s ce low|--do 'at 1s ce low'|do]"},
-    {{"--dll", "a.dll", "--dll=b.dll", "--window-size", "x2", "--window-size", "auto"},
-     "dll=b.dll window-size=0"},
+    {{"--mode", "1", "--mode", "2", "--do", "x", "--do", "x"},
+     "[mode 1|--mode 1] [mode 2|--mode 2] [x|--do 'x'|do] [x|--do 'x'|do]"},
     // The scenario file: anywhere, "-" too, and anything after "--".
     {{"run.txt", "-q"}, "scenario=run.txt quiet"},
     {{"-q", "run.txt", "--live"}, "scenario=run.txt live quiet"},
@@ -146,6 +147,19 @@ TEST(Options, FaultsNameTheArgument) {
       {{"--rows", "event"}, "--rows: the choice of rows is frames, events or all"},
       {{"--rows="}, "--rows: needs a value"},
       {{"a.txt", "-q", "b.txt"}, "b.txt: a second scenario file (the first is a.txt)"},
+      // Every other option comes once: a second is refused, not taken over
+      // the first.
+      {{"--csv", "a.csv", "--csv", "b.csv"}, "--csv b.csv: a second --csv; the first is --csv a.csv"},
+      {{"--dll=a.dll", "--dll", "b.dll"}, "--dll b.dll: a second --dll; the first is --dll a.dll"},
+      {{"--vcd", "a.vcd", "--clk", "clk", "--vcd", "a.vcd"}, "--vcd a.vcd: a second --vcd; the first is --vcd a.vcd"},
+      {{"--clk", "a", "--ce", "b", "--clk=a"}, "--clk a: a second --clk; the first is --clk a"},
+      {{"--json", "s.json", "--panel", "p.png", "--plot", "r.svg", "--vcd-out", "r.vcd", "--json", "t.json"},
+       "--json t.json: a second --json; the first is --json s.json"},
+      {{"--rows", "all", "--rows", "frames"}, "--rows frames: a second --rows; the first is --rows all"},
+      {{"--window-size", "x2", "--window-size=auto"},
+       "--window-size auto: a second --window-size; the first is --window-size x2"},
+      {{"-q", "--live", "--quiet"}, "--quiet: a second --quiet; the first is -q"},
+      {{"--live", "--live"}, "--live: a second --live; the first is --live"},
       {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
   };
   for (const Case& c : cases) {
