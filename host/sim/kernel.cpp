@@ -15,7 +15,7 @@ int64_t PinSource::play(int64_t time, Kernel& kernel, uint64_t& budget) {
 
 Kernel::Kernel()
     : pinNext_(TIME_NEVER), playLimit_(TIME_NEVER), model_(nullptr), host_(nullptr), listener_(nullptr),
-      observer_(nullptr), now_(0), touched_{}, touchedCount_(0), pinEvents_(0), callbacks_(0),
+      observer_(nullptr), tallied_(false), tallyOpen_(false), tallyRose_(false), clockRises_(0), now_(0), touched_{}, touchedCount_(0), pinEvents_(0), callbacks_(0),
       droppedCallbacks_(0) {}
 
 void Kernel::addSource(PinSource* source) {
@@ -64,6 +64,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
     }
     int64_t time = pinsFirst ? pinNext_ : queued;
     if (time == TIME_NEVER || time > end) {
+      tellTally();
       if (now_ < end) now_ = end;
       return true;
     }
@@ -73,6 +74,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
       continue;
     }
     --budget;
+    tellTally();
     const Event& event = queue_.top();
     EventKind kind = event.kind;
     int tag = event.tag;
@@ -90,6 +92,7 @@ bool Kernel::run(int64_t end, uint64_t budget) {
       host_->hostEvent(now_, kind, tag);
     }
   }
+  tellTally();
   return false;
 }
 
@@ -152,7 +155,10 @@ void Kernel::endPinEvent() {
     pin->judgeEdges();
     if (pin->level != pin->before) changed = true;
   }
-  if (changed) evaluatePins(now_, pins[PIN_CE].touched || pins[PIN_RST].touched);
+  if (changed) {
+    bool watched = pins[PIN_CE].touched || pins[PIN_RST].touched;
+    evaluatePins(now_, watched, !watched);
+  }
   for (int i = 0; i < touchedCount_; ++i) {
     SimPin* pin = touched_[i];
     pin->rising = pin->falling = false;
@@ -165,4 +171,20 @@ void Kernel::tellPins(int64_t time) {
   Level levels[PIN_COUNT];
   for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = pins[pin].level;
   observer_->pinsChanged(time, levels);
+}
+
+void Kernel::openTally(int64_t time) {
+  tallyOpen_ = true;
+  tallyRose_ = false;
+  tallyFrom_.events = pinEvents_ - 1;
+  tallyFrom_.rises = clockRises_;
+  tally_.first = time;
+}
+
+void Kernel::flushTally() {
+  ClockTally told = tally_;
+  told.events = pinEvents_ - tallyFrom_.events;
+  told.rises = clockRises_ - tallyFrom_.rises;
+  tallyOpen_ = false;
+  if (observer_) observer_->clockTallied(told);
 }

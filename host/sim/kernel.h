@@ -100,8 +100,14 @@ public:
   // pin event of CLK alone costs it one test.
   void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
   // The observer told of every pin event after its evaluate (not owned);
-  // null for none.
-  void setObserver(PinObserver* observer) { observer_ = observer; }
+  // null for none. With clockTallied, the events of CLK alone come to it in
+  // tallies (PinObserver::clockTallied), which costs an event of CLK no call;
+  // others one by one. A tally not yet told goes to the observer before.
+  void setObserver(PinObserver* observer, bool clockTallied = false) {
+    tellTally();
+    observer_ = observer;
+    tallied_ = observer && clockTallied;
+  }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -139,19 +145,30 @@ public:
   // time: evaluate, if any pin's level changed (the rules above).
   void endPinEvent();
   // For PinSource::play: a pin event at time (as advanceTo) in which one pin
-  // alone is driven, to level; the same as drive and endPinEvent.
-  void pinEventOf(int pin, Level level, int64_t time) {
-    assert(pin >= 0 && pin < PIN_COUNT && touchedCount_ == 0);
+  // alone, PIN, is driven, to LEVEL (high or low); the same as drive and
+  // endPinEvent. For a source that drives one pin: so the pin, the edge and
+  // the listener's part are known where it is compiled.
+  template <int PIN, Level LEVEL>
+  void pinEventOf(int64_t time) {
+    static_assert(PIN >= 0 && PIN < PIN_COUNT && LEVEL != Level::UNDEFINED, "a pin of the kernel, a level");
+    assert(touchedCount_ == 0);
     advanceTo(time);
-    SimPin& p = pins[pin];
-    if (p.level == level) return;
+    SimPin& p = pins[PIN];
+    if (p.level == LEVEL) return;
     p.before = p.level;
-    p.level = level;
+    p.level = LEVEL;
     p.touched = true;
     // The level changed: to high rises, to low falls (SimPin::judgeEdges).
-    p.rising = level == Level::HIGH;
-    p.falling = level == Level::LOW;
-    evaluatePins(time, pin != PIN_CLK);
+    p.rising = LEVEL == Level::HIGH;
+    p.falling = LEVEL == Level::LOW;
+    if (PIN == PIN_CLK && tallied_) {
+      // evaluatePins, for an event of CLK alone that goes in the tally.
+      ++pinEvents_;
+      if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+      tallyClock(time, LEVEL);
+    } else {
+      evaluatePins(time, PIN != PIN_CLK, PIN == PIN_CLK);
+    }
     p.rising = p.falling = false;
     p.touched = false;
   }
@@ -193,15 +210,45 @@ private:
   // gathered into one event. Takes what it runs from budget (at least one).
   void playPins(int64_t end, uint64_t& budget);
   // The pin event of the pins driven: evaluate, with the listener told when
-  // watched (a pin other than CLK was driven) and the observer after it.
-  void evaluatePins(int64_t time, bool watched) {
+  // watched (a pin other than CLK was driven) and the observer after it,
+  // of an event of CLK alone (clockAlone) in its tally when it takes them
+  // so; a tally not yet told goes first.
+  void evaluatePins(int64_t time, bool watched, bool clockAlone) {
+    bool tallied = clockAlone && tallied_;
+    if (!tallied) tellTally();
     ++pinEvents_;
     if (watched && listener_) listener_->beforeEvaluate(time);
     if (model_) model_->evaluate(time, PIN_EVENT_WORD);
-    if (observer_) tellPins(time);
+    if (tallied)
+      tallyClock(time, pins[PIN_CLK].level);
+    else if (observer_)
+      tellPins(time);
     if (watched && listener_) listener_->afterEvaluate(time);
   }
   void tellPins(int64_t time);
+  // Adds the event of CLK alone at time, the last counted in pinEvents_, in
+  // which CLK changed to level, to the tally. Its counts are kept as the
+  // counts before its first event (tallyFrom_), so that an event adds only
+  // to the kernel's own.
+  void tallyClock(int64_t time, Level level) {
+    if (!tallyOpen_) openTally(time);
+    tally_.last = time;
+    tally_.level = level;
+    if (level == Level::HIGH) {
+      if (!tallyRose_) {
+        tallyRose_ = true;
+        tally_.firstRise = time;
+      }
+      ++clockRises_;
+      tally_.lastRise = time;
+    }
+  }
+  void openTally(int64_t time);
+  // Tells the observer of the tally, if one is under way, and starts anew.
+  void tellTally() {
+    if (tallyOpen_) flushTally();
+  }
+  void flushTally();
   // Queues an event, and lowers the limit of the changes a source may play
   // at once so that they stop before it (mayPlay).
   void push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model) {
@@ -227,6 +274,14 @@ private:
   HostEvents* host_;
   EvaluateListener* listener_;
   PinObserver* observer_;
+  bool tallied_;        // the observer takes the events of CLK alone in tallies
+  // The tally not yet told, while tallyOpen_: its times and level, and the
+  // counts before it (of pinEvents_ and clockRises_).
+  bool tallyOpen_;
+  bool tallyRose_;      // the tally has a rise
+  ClockTally tally_;
+  ClockTally tallyFrom_;
+  uint64_t clockRises_;   // rises of CLK in the events tallied
   int64_t now_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;

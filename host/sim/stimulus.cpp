@@ -18,24 +18,27 @@ ClockSource::ClockSource(int pin, double periodPs, int64_t high, int64_t start, 
   fraction_ = static_cast<uint32_t>(fraction);
 }
 
-// Inline in both: apply for an edge that comes with other changes, play for
-// the run of edges between other events.
-inline Level ClockSource::step(int64_t time) {
-  Level level;
-  if (!isHigh_) {
-    level = Level::HIGH;
-    isHigh_ = true;
-    next_ = addTime(time, high_);
-  } else {
-    level = Level::LOW;
-    isHigh_ = false;
-    uint32_t before = carry_;
-    carry_ += fraction_;
-    rise_ = addTime(rise_, whole_ + (carry_ < before ? 1 : 0));
-    next_ = rise_;
-  }
+inline void ClockSource::rose(int64_t time) {
+  isHigh_ = true;
+  next_ = addTime(time, high_);
   if (next_ >= stop_) next_ = TIME_NEVER;
-  return level;
+}
+
+inline void ClockSource::fell() {
+  isHigh_ = false;
+  uint32_t before = carry_;
+  carry_ += fraction_;
+  rise_ = addTime(rise_, whole_ + (carry_ < before ? 1 : 0));
+  next_ = rise_ < stop_ ? rise_ : TIME_NEVER;
+}
+
+Level ClockSource::step(int64_t time) {
+  if (isHigh_) {
+    fell();
+    return Level::LOW;
+  }
+  rose(time);
+  return Level::HIGH;
 }
 
 int64_t ClockSource::apply(int64_t time, Kernel& kernel) {
@@ -43,16 +46,32 @@ int64_t ClockSource::apply(int64_t time, Kernel& kernel) {
   return next_;
 }
 
-int64_t ClockSource::play(int64_t time, Kernel& kernel, uint64_t& budget) {
-  assert(budget > 0);
+template <int PIN>
+int64_t ClockSource::playOn(int64_t time, Kernel& kernel, uint64_t& budget) {
+  assert(budget > 0 && pin_ == PIN);
   uint64_t left = budget;
+  if (isHigh_) goto fall;
   for (;;) {
-    kernel.pinEventOf(pin_, step(time), time);
+    rose(time);
+    kernel.pinEventOf<PIN, Level::HIGH>(time);
+    if (!--left || !kernel.mayPlay(next_)) break;
+    time = next_;
+  fall:
+    fell();
+    kernel.pinEventOf<PIN, Level::LOW>(time);
     if (!--left || !kernel.mayPlay(next_)) break;
     time = next_;
   }
   budget = left;
   return next_;
+}
+
+int64_t ClockSource::play(int64_t time, Kernel& kernel, uint64_t& budget) {
+  switch (pin_) {
+  case PIN_CLK: return playOn<PIN_CLK>(time, kernel, budget);
+  case PIN_CE: return playOn<PIN_CE>(time, kernel, budget);
+  default: return playOn<PIN_RST>(time, kernel, budget);
+  }
 }
 
 int64_t ChangeSource::first() {

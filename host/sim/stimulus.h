@@ -29,6 +29,12 @@ private:
   // The level of the edge at time (the next edge's); moves next_ on to the
   // edge after it.
   Level step(int64_t time);
+  // Moves next_ on from a rise at time, or a fall, to the edge after it.
+  void rose(int64_t time);
+  void fell();
+  // play on the pin PIN (pin_), a rise and a fall a turn.
+  template <int PIN>
+  int64_t playOn(int64_t time, Kernel& kernel, uint64_t& budget);
 
   int pin_;
   int64_t whole_;       // period, whole picoseconds
