@@ -139,6 +139,7 @@ int runPlan(const RunPlan& plan) {
     std::printf("# %s; %ss in frames of %ss\n", plan.source.c_str(), formatSeconds(plan.until, 0, until),
                 formatSeconds(plan.frame, 0, frame));
   report.heading(decimals);
+  // The table's rows have all gone out when it returns.
   session.play();
   session.finish();
   // Its reader is gone (the run has said so): nothing more is written.

@@ -165,10 +165,7 @@ void Session::frame(int64_t time) {
   char display[DISPLAY_TEXT_SIZE];
   int reading = showReading(time, display);
   report_.row(RowKind::FRAME, time, mode_, reading, display);
-  if (report_.tableFailed() && !tableLost_) {
-    tableLost_ = true;
-    stop("the standard output is closed (no output is written)");
-  }
+  checkTable();
   if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   figures_.frames++;
   if (time >= until_) return;
@@ -192,11 +189,18 @@ void Session::progress(double wall) {
 
 void Session::play() {
   startWall_ = lastProgress_ = wallClock();
+  // The heading before anything of the run.
+  flushTable();
   if (plan_.live) {
+    report_.rowsAtOnce(true);
     playLive();
   } else {
-    while (!kernel.run(until_, PROGRESS_EVENTS) && stopCause_.empty()) progress(wallClock());
+    while (!kernel.run(until_, PROGRESS_EVENTS) && stopCause_.empty()) {
+      flushTable();
+      progress(wallClock());
+    }
   }
+  flushTable();
   if (progressShown_) std::fputs("\n", stderr);
   if (!stopCause_.empty() && !reachedEnd())
     std::fprintf(stderr, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
@@ -215,6 +219,17 @@ void Session::play() {
 
 void Session::stop(const std::string& cause) {
   if (stopCause_.empty()) stopCause_ = cause;
+}
+
+void Session::checkTable() {
+  if (!report_.tableFailed() || tableLost_) return;
+  tableLost_ = true;
+  stop("the standard output is closed (no output is written)");
+}
+
+void Session::flushTable() {
+  report_.flushTable();
+  checkTable();
 }
 
 void Session::finish() {

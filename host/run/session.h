@@ -52,7 +52,12 @@
 // there.
 //
 // Any run stops as soon as the table cannot be written (its standard output
-// was closed: tableLost), saying so.
+// was closed: tableLost), saying so. The table's rows go out in blocks
+// (report.h): at each look at the progress of a run at full speed (so that
+// a closed standard output stops it within PROGRESS_EVENTS events), before
+// each message on the standard error, so that a terminal shows it in its
+// place among the rows, and at the end; a live run's rows go out as they
+// are reported.
 //
 // The run's records are outputs written whole (wholeoutput.h): the plot and
 // the VCD out are made at start and written as the run goes; the pictures
@@ -156,6 +161,11 @@ private:
   void picture(const std::string& file, const std::string& where);
   // Stops the run (the cause as the stop message gives it).
   void stop(const std::string& cause);
+  // Stops the run when the table cannot be written; flushTable writes the
+  // rows held back first (report.h), as before a message on the standard
+  // error.
+  void checkTable();
+  void flushTable();
   void progress(double wall);
   void playLive();
   // Dispatches the waiting messages; before a release of the mouse button

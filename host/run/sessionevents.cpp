@@ -31,7 +31,7 @@ void Session::expectationChecked(int64_t time, const Expectation& expectation, c
   if (observer_) observer_->expectation(time, expectationNote(expectation, outcome, kernel.now()), met);
   if (met) return;
   // After the table's rows so far, so that a terminal shows it in its place.
-  std::fflush(stdout);
+  flushTable();
   std::fprintf(stderr, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
   std::fflush(stderr);
 }
