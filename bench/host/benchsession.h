@@ -12,12 +12,12 @@
 #include <cstring>
 #include <string>
 
-// The model named dll beside the benchmark program, as a run names it by
-// its full path (--dll).
-inline std::string benchModelPath(const char* dll) {
+// The file named name beside the benchmark program: a model, as a run names
+// it by its full path (--dll), or a file of the bench's own.
+inline std::string benchModelPath(const char* name) {
   std::string path = defaultModelPath();
-  std::size_t name = path.size() - std::strlen("ctimer.dll");
-  return path.substr(0, name) + dll;
+  std::size_t folder = path.size() - std::strlen("ctimer.dll");
+  return path.substr(0, folder) + name;
 }
 
 inline bool planBenchRun(const char* program, const Options& options, RunPlan& plan) {

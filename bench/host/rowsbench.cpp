@@ -18,8 +18,9 @@ namespace {
 
 const int ROUNDS = 3;
 const double GOAL = 2;
-const char* const CSV_FILE = "rowsbench.csv";
-const char* const TABLE_FILE = "rowsbench-table.txt";
+// Beside the program.
+const std::string CSV_FILE = benchModelPath("rowsbench.csv");
+const std::string TABLE_FILE = benchModelPath("rowsbench-table.txt");
 
 enum Records { QUIET, CSV, TABLE, KINDS };
 
@@ -36,9 +37,9 @@ bool runOnce(Records records, Measure& best) {
     options.statements.push_back(OptionStatement{statement, statement, false});
   RunPlan plan;
   if (!planBenchRun("rows_bench", options, plan)) return false;
-  std::FILE* table = records == TABLE ? std::fopen(TABLE_FILE, "w") : stdout;
+  std::FILE* table = records == TABLE ? std::fopen(TABLE_FILE.c_str(), "w") : stdout;
   if (!table) {
-    std::fprintf(stderr, "rows_bench: cannot create %s\n", TABLE_FILE);
+    std::fprintf(stderr, "rows_bench: cannot create %s\n", TABLE_FILE.c_str());
     return false;
   }
   bool done = false;
@@ -66,9 +67,9 @@ bool runOnce(Records records, Measure& best) {
   }
   if (records == TABLE) {
     std::fclose(table);
-    std::remove(TABLE_FILE);
+    std::remove(TABLE_FILE.c_str());
   }
-  std::remove(CSV_FILE);
+  std::remove(CSV_FILE.c_str());
   return done;
 }
 
