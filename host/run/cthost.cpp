@@ -1,9 +1,10 @@
 // cthost: the host simulator's command line. Reads the scenario and the
-// options, runs the model and prints what it shows, then the summary (and
-// with --json the same for scripts, runsummary.h). Exit status: 0 for a
-// completed run that met every expectation, 1 when it completed but an
-// expectation or an action failed (a press, a picture, an output file) or
-// the model could not be run, 2 for bad input.
+// options, runs the model and prints what it shows, then the summary and,
+// on stderr, the warnings at the instrument's limits (and with --json the
+// same for scripts, runsummary.h). Exit status: 0 for a completed run that
+// met every expectation, 1 when it completed but an expectation or an
+// action failed (a press, a picture, an output file), the model could not
+// be run, or (--strict) there was a warning, 2 for bad input.
 #include "filepaths.h"
 #include "modelfacts.h"
 #include "modellibrary.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #ifndef CTHOST_VERSION
 #define CTHOST_VERSION "0"
@@ -111,8 +113,8 @@ int runPlan(const RunPlan& plan) {
   if (untilDecimals > decimals) decimals = untilDecimals;
   if (decimals < 3) decimals = 3;
   if (!plan.quiet)
-    std::printf("# %s; %ss in frames of %ss\n", plan.source.c_str(), formatSeconds(plan.until, 0, until),
-                formatSeconds(plan.frame, 0, frame));
+    std::printf("# %s; %s; %ss in frames of %ss\n", plan.source.c_str(), driversText(plan).c_str(),
+                formatSeconds(plan.until, 0, until), formatSeconds(plan.frame, 0, frame));
   report.heading(decimals);
   session.play();
   session.finish();
@@ -125,8 +127,12 @@ int runPlan(const RunPlan& plan) {
   summary.statistics = session.statistics();
   std::fputs(summaryText(summary).c_str(), stdout);
   std::fflush(stdout);
+  std::vector<std::string> warnings = warningLines(summary);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "cthost: %s\n", warning.c_str());
+  std::fflush(stderr);
 
   int status = summary.failed() ? 1 : 0;
+  if (plan.strict && (!warnings.empty() || !plan.warnings.empty())) status = 1;
   if (!report.closeCsv()) summary.failures.push_back(plan.csv + ": the CSV file could not be written completely");
   summary.failures.insert(summary.failures.end(), session.failures().begin(), session.failures().end());
   if (!summary.failures.empty()) status = 1;

@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "asciichar.h"
 #include "modelfacts.h"
 #include "statements.h"
+#include "timetext.h"
 
 #include <cstddef>
 
@@ -109,6 +111,8 @@ constexpr OptionRow OPTION_TABLE[] = {
      "the model loads; later runs keep it"},
     {"--live", {}, nullptr, flag(&Options::live),
      "show the panel and run at wall-clock pace, until the panel is closed (below)"},
+    {"--strict", {}, nullptr, flag(&Options::strict),
+     "a warning fails the run (exit status 1), as a failed expectation does: for CI"},
     {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
     {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
     {"--version", {}, nullptr, flag(&Options::version),
@@ -352,14 +356,24 @@ std::string makeHelpText() {
 
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error) {
   bool optionsEnd = false;
+  // The option before as written, when it gave a statement whose value ends
+  // in a figure: a unit in the next argument was parted from it.
+  std::string numbered;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    const std::string before = numbered;
+    numbered.clear();
     if (!optionsEnd && argument == "--") {
       optionsEnd = true;
       continue;
     }
     const OptionRow* option = optionsEnd ? nullptr : findOption(argument);
     if (!option && (optionsEnd || argument.size() < 2 || argument[0] != '-')) {
+      if (!before.empty() && isUnitWord(argument.c_str())) {
+        error = InputError{before + " " + argument, 0, 0,
+                           "remove the space between the number and its unit (write " + before + argument + ")"};
+        return false;
+      }
       if (!options.scenario.empty()) {
         error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
         return false;
@@ -394,6 +408,9 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       value = argv[++i];
     }
     if (!setValue(*option, argument, name, value, options, error)) return false;
+    if (option->target.sets == Sets::STATEMENT && !value.empty() &&
+        (asciidigit(static_cast<unsigned char>(value.back())) || value.back() == '.'))
+      numbered = options.statements.back().option;
   }
   return true;
 }

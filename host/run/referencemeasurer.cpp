@@ -2,26 +2,12 @@
 
 #include "instrumentrules.h"
 #include "modelfacts.h"
+#include "pintest.h"
 #include "readinglimits.h"
 
 #include <cassert>
 
 namespace {
-
-// Whether a pin at level, rising or falling at this event, passes test, as
-// the host's pins answer the instrument.
-bool passesTest(PinTest test, Level level, bool rising, bool falling) {
-  switch (test) {
-  case PinTest::HIGH_LEVEL: return level == Level::HIGH;
-  case PinTest::LOW_LEVEL: return level == Level::LOW;
-  case PinTest::RISING_EDGE: return rising;
-  case PinTest::FALLING_EDGE: return falling;
-  default: return false;
-  }
-}
-
-bool rises(Level before, Level after) { return before != Level::HIGH && after == Level::HIGH; }
-bool falls(Level before, Level after) { return before != Level::LOW && after == Level::LOW; }
 
 bool isTimeMode(int mode) { return mode == Mode::TIME_SECS || mode == Mode::TIME_HMS; }
 bool isCountingMode(int mode) { return mode == Mode::FREQUENCY || mode == Mode::COUNT; }
@@ -99,6 +85,7 @@ WindowLatch ReferenceMeasurer::callBack(int64_t time) {
     if (w.whole == 0 || latch.edges > w.maxEdges) w.maxEdges = latch.edges;
     ++w.whole;
     w.totalEdges += latch.edges;
+    if (w.edges.size() < REFERENCE_KEPT) w.edges.push_back(latch.edges);
   }
   // The next window runs wholly in FREQUENCY unless a reset or a mode change
   // breaks it.
@@ -147,17 +134,22 @@ void ReferenceMeasurer::closeRead(int reading) {
   t.kept.back().reading = reading;
 }
 
-void ReferenceMeasurer::read(int64_t time, int reading) {
+void ReferenceMeasurer::show(int64_t time, int reading) {
   advance(time);
   int64_t value = valueAt(time);
   noteReadLimits(warnings_, time, mode_, value);
-  if (mode_ == Mode::FREQUENCY && !latchedWhole_) warnings_.note(WarningKind::FREQUENCY_EARLY, time);
   // The instrument rounds a running TIME reading in double precision.
   if (!(isTimeMode(mode_) && timing_)) compare(time, value, reading);
 }
 
+void ReferenceMeasurer::read(int64_t time, int reading) {
+  show(time, reading);
+  standsAsResult(time);
+}
+
 void ReferenceMeasurer::finish(int64_t time) {
   advance(time);
+  standsAsResult(time);
   followUndefinedGate(time, true);
   if (isTimeMode(mode_) && timing_) figures_.time.openAtEndPs = time - gateOpenedAt_;
   if (mode_ == Mode::COUNT) figures_.count.sinceReset = static_cast<uint64_t>(count_);
@@ -178,7 +170,7 @@ MeasureStep ReferenceMeasurer::evaluate(int64_t time, Edges edges) {
   MeasureStep step;
   const Level rst = levels_[PIN_RST];
   bool reset = (isTimeMode(mode_) || isCountingMode(mode_)) &&
-               isResetEdge(resetEdge_, [&](PinTest test) { return passesTest(test, rst, edges.rstRises, edges.rstFalls); });
+               isResetEdge(resetEdge_, [&](PinTest test) { return passes(test, rst, edges.rstRises, edges.rstFalls); });
   if (reset) {
     beforeReset(time);
     count_ = 0;
@@ -208,12 +200,12 @@ MeasureStep ReferenceMeasurer::evaluate(int64_t time, Edges edges) {
 
 bool ReferenceMeasurer::gateOpen() const {
   const Level ce = levels_[PIN_CE];
-  return isGateOpen(gatePolarity_, [ce](PinTest test) { return passesTest(test, ce, false, false); });
+  return isGateOpen(gatePolarity_, [ce](PinTest test) { return passes(test, ce, false, false); });
 }
 
 bool ReferenceMeasurer::gateShut() const {
   const Level ce = levels_[PIN_CE];
-  return isGateShut(gatePolarity_, [ce](PinTest test) { return passesTest(test, ce, false, false); });
+  return isGateShut(gatePolarity_, [ce](PinTest test) { return passes(test, ce, false, false); });
 }
 
 void ReferenceMeasurer::advance(int64_t time) {
@@ -284,6 +276,12 @@ void ReferenceMeasurer::followUndefinedGate(int64_t time, bool ending) {
     warnings_.addAmount(WarningKind::UNDEFINED_CE, time - undefinedSince_);
   }
   undefinedGate_ = open;
+}
+
+// The reading at time is a result of the run: in FREQUENCY it should be a
+// whole window's.
+void ReferenceMeasurer::standsAsResult(int64_t time) {
+  if (mode_ == Mode::FREQUENCY && !latchedWhole_) warnings_.note(WarningKind::FREQUENCY_EARLY, time);
 }
 
 // A figure or a read has taken the reading at value.

@@ -37,15 +37,18 @@
 // undefined at the level of its edge resets (UNDEFINED_RST). CLK likewise:
 // a rise out of undefined counts.
 //
-// A reading is judged where a run takes it: at each read (a frame or an
-// expectation: the display's limits, FREQUENCY before a whole window) and
-// wherever a figure is taken from it (a close, a window's latch, the count
-// before a reset): the 32-bit wrap. The value judged is the instrument's
-// with unbounded arithmetic (valueAt).
+// A reading is judged where a run takes it: at each read that shows it (a
+// frame, show: the display's limits) and wherever a figure is taken from it
+// (a close, a window's latch, the count before a reset): the 32-bit wrap. A
+// read that the run stands by as a result (read: an expectation that looks
+// at the reading; the reading the run ends with, at finish) is also judged
+// for FREQUENCY before a whole window: the frames of the first second show
+// 0 as the instrument must, and are no result. The value judged is the
+// instrument's with unbounded arithmetic (valueAt).
 //
 // Calls, as a run makes them: the constructor (the model attached at time 0,
 // with its first call-back's latch), settle once, then pinEvent, callBack,
-// the panel's changes and read in time order (no time before the one
+// the panel's changes, show and read in time order (no time before the one
 // before), and finish once at the end; nothing after it. closeRead, when
 // given, comes right after the step that closed.
 #ifndef REFERENCEMEASURER_H
@@ -98,9 +101,11 @@ public:
 
   // The instrument's reading just after the step that closed a gate period.
   void closeRead(int reading);
-  // A reading that the run shows (a frame) or checks (an expectation).
+  // A reading that the run shows (a frame).
+  void show(int64_t time, int reading);
+  // A reading that the run stands by (an expectation that looks at it).
   void read(int64_t time, int reading);
-  // The run has ended at time.
+  // The run has ended at time, with the reading of that time as its result.
   void finish(int64_t time);
 
   int mode() const { return mode_; }
@@ -129,6 +134,7 @@ private:
   void periodClosed(int64_t time, const MeasureStep& step);
   void followUndefinedGate(int64_t time, bool ending);
   void taken(int64_t time, int64_t value);
+  void standsAsResult(int64_t time);
   void compare(int64_t time, int64_t value, int reading);
 
   int mode_;

@@ -134,7 +134,7 @@ TEST(RunSummary, JsonReadBackByPython) {
   summary.figures.simulated = 3000000000001LL;
   summary.figures.wallSeconds = 0.0123456789;
   summary.statistics = RunStatistics(2);
-  summary.statistics.windowLatched(1000);
+  summary.statistics.windowLatched(true, 1000);
   summary.statistics.modeChanged(0);
   summary.statistics.gateClosed(1500000);
   summary.expectations = {

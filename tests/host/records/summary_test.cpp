@@ -57,10 +57,10 @@ TEST(Expectation, MetAndFailedWithTheirLines) {
             "t.txt:4: at 2s: expected reading 5, never reached: the run ended at 1.5s");
 }
 
-// A script of what the session tells the statistics: "L1000" a window
-// latched with that reading, "R400" a reset with that reading before it,
-// "C250000" a gate close with that reading after it, "M2" the mode button
-// setting that mode.
+// A script of what the session tells the statistics: "W1000" a whole
+// window latched with that many edges, "P600" a partial one, "R400" a reset
+// with that reading before it, "C250000" a gate close that added that many
+// units, "M2" the mode button setting that mode.
 struct StatisticsCase {
   const char* name;
   int mode;
@@ -77,12 +77,13 @@ void play(RunStatistics& statistics, const char* script) {
   std::istringstream in(script);
   std::string step;
   while (in >> step) {
-    int value = std::stoi(step.substr(1));
+    int64_t value = std::stoll(step.substr(1));
     switch (step[0]) {
-    case 'L': statistics.windowLatched(value); break;
-    case 'R': statistics.reset(value); break;
+    case 'W': statistics.windowLatched(true, value); break;
+    case 'P': statistics.windowLatched(false, value); break;
+    case 'R': statistics.reset(static_cast<int>(value)); break;
     case 'C': statistics.gateClosed(value); break;
-    case 'M': statistics.modeChanged(value); break;
+    case 'M': statistics.modeChanged(static_cast<int>(value)); break;
     default: FAIL() << step;
     }
   }
@@ -91,17 +92,18 @@ void play(RunStatistics& statistics, const char* script) {
 TEST(RunStatistics, ByMode) {
   const double spread = std::sqrt(1000000.0 / 3);   // 1000, 1000, 2000, 2000: mean 1500
   const StatisticsCase cases[] = {
-      {"FREQUENCY from the start: every window counts", 2, "L1000 L1000 L2000 L2000", 4, 1000, 2000, 1500, spread,
+      {"FREQUENCY from the start: every window counts", 2, "W1000 W1000 W2000 W2000", 4, 1000, 2000, 1500, spread,
        0, 0, {}},
-      {"one window: no deviation", 2, "L7", 1, 7, 7, 7, 0, 0, 0, {}},
-      {"a reset breaks the window it falls in", 2, "L1000 R500 L600 L2000", 2, 1000, 2000, 1500,
+      {"one window: no deviation", 2, "W7", 1, 7, 7, 7, 0, 0, 0, {}},
+      {"a window that a reset broke is partial", 2, "W1000 R500 P600 W2000", 2, 1000, 2000, 1500,
        std::sqrt(500000.0), 0, 0, {}},
-      {"the first window after a change to FREQUENCY is partial", 3, "L0 M2 L300 L1000 L1000", 2, 1000, 1000,
+      {"the first window after a change to FREQUENCY is partial", 3, "W0 M2 P300 W1000 W1000", 2, 1000, 1000,
        1000, 0, 0, 0, {}},
-      {"windows in another mode do not count", 0, "L0 L0", 0, 0, 0, 0, 0, 0, 0, {}},
-      {"TIME (secs): each period is what its close added", 0, "C500000 C1500000", 0, 0, 0, 0, 0, 2, 1500000, {}},
+      {"windows in another mode do not count", 0, "W0 W0", 0, 0, 0, 0, 0, 0, 0, {}},
+      {"TIME (secs): each period is what its close added", 0, "C500000 C1000000", 0, 0, 0, 0, 0, 2, 1500000, {}},
       {"TIME: a reset starts from 0", 0, "C500000 R900000 C250000", 0, 0, 0, 0, 0, 2, 750000, {}},
-      {"TIME (hms): packed readings, in ms", 1, "C10203456 C10203458", 0, 0, 0, 0, 0, 2, 3723458000, {}},
+      {"TIME (hms): in milliseconds", 1, "C3723456 C2", 0, 0, 0, 0, 0, 2, 3723458000, {}},
+      {"TIME: a total past 32 bits of microseconds", 0, "C2400000000 C2400000000", 0, 0, 0, 0, 0, 2, 4800000000, {}},
       {"TIME after a mode change starts from 0", 3, "M0 C400", 0, 0, 0, 0, 0, 1, 400, {}},
       {"closes in COUNT are no gate periods", 3, "C5", 0, 0, 0, 0, 0, 0, 0, {}},
       {"COUNT: the count before each reset", 3, "R400 R200 M0 R5", 0, 0, 0, 0, 0, 0, 0, {400, 200}},
@@ -144,7 +146,7 @@ TEST(RunSummary, Lines) {
   summary.figures.callbacks = 3;
   summary.figures.simulated = 3 * SEC;
   summary.statistics = RunStatistics(2);
-  play(summary.statistics, "L1000 L1000 L2000 L2000 M0 C1500000 M3 R400 R200");
+  play(summary.statistics, "W1000 W1000 W2000 W2000 M0 C1500000 M3 R400 R200");
   summary.expectations = {expectation(Expectation::Kind::READING, 1, 1), expectation(Expectation::Kind::MODE, 3, 3),
                           expectation(Expectation::Kind::MODE, 3, 3)};
   summary.outcomes = {{ExpectationOutcome::State::MET, "1"},
@@ -166,7 +168,7 @@ TEST(RunSummary, Lines) {
 TEST(RunSummary, NothingMeasuredAndManyCounts) {
   RunSummary summary;
   summary.statistics = RunStatistics(3);
-  play(summary.statistics, "M2 L5 M0 M1 M3");   // the one window is partial
+  play(summary.statistics, "M2 P5 M0 M1 M3");   // the one window is partial
   for (int i = 1; i <= 12; ++i) summary.statistics.reset(i);
   std::string text = summaryText(summary);
   std::string stats = text.substr(text.find('\n') + 1);

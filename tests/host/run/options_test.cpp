@@ -51,6 +51,7 @@ std::string describe(const Options& o) {
   for (const OptionStatement& s : o.statements)
     items.push_back("[" + s.text + "|" + s.option + (s.fromDo ? "|do]" : "]"));
   if (o.live) items.push_back("live");
+  if (o.strict) items.push_back("strict");
   if (o.quiet) items.push_back("quiet");
   if (o.help) items.push_back("help");
   if (o.version) items.push_back("version");
@@ -91,6 +92,7 @@ const EffectCase EFFECT_CASES[] = {
     {{"--do", "at 1s ce low"}, "[at 1s ce low|--do 'at 1s ce low'|do]"},
     {{"--do="}, "[|--do ''|do]"},
     {{"--live"}, "live"},
+    {{"--strict"}, "strict"},
     {{"--quiet"}, "quiet"},
     {{"-q"}, "quiet"},
     {{"--help"}, "help"},

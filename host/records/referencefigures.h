@@ -54,6 +54,7 @@ struct WindowFigures {
   uint64_t minEdges = 0;
   uint64_t maxEdges = 0;
   uint64_t totalEdges = 0;
+  std::vector<uint64_t> edges;   // each whole window's, the first REFERENCE_KEPT
 };
 
 // Every rising edge of CLK over the run, whatever the gate and the mode.

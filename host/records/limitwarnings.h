@@ -86,6 +86,9 @@ void noteReadLimits(LimitWarnings& warnings, int64_t time, int mode, int64_t val
 // The kind's stable id ("reading-wrapped").
 const char* warningId(WarningKind kind);
 
+// Whether the kind has an amount of time (the table above).
+bool warningHasAmount(WarningKind kind);
+
 // The kind's line for the summary, without a line end:
 // "warning: the reading wrapped past 32 bits, first at 2400s (1 time)".
 // Times as the summary writes them (formatSeconds). warning must have
