@@ -33,16 +33,6 @@ std::string secondsText(int64_t ps) {
   return std::string(formatSeconds(ps, 0, text)) + "s";
 }
 
-// Hertz with six decimals at most, without trailing zeros: "3333.333333".
-std::string hertz(double value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", value);
-  std::string out = text;
-  while (out.back() == '0') out.pop_back();
-  if (out.back() == '.') out.pop_back();
-  return out;
-}
-
 // The first SHOWN_COUNTS values, then ", ..." when there were more.
 template <class Values, class Text>
 std::string listed(const Values& values, uint64_t count, Text text) {
@@ -58,7 +48,7 @@ std::string edgesText(uint64_t edges) { return std::to_string(edges); }
 std::string clockText(const ClockFigures& clock) {
   if (clock.meanHz() <= 0)
     return clock.rises ? "CLK rose once" : "CLK never rose";
-  return "CLK " + hertz(clock.meanHz()) + " Hz from its first to its last rising edge";
+  return "CLK " + hertzText(clock.meanHz()) + " Hz from its first to its last rising edge";
 }
 
 std::string exactFrequency(const ReferenceFigures& r) {
@@ -68,16 +58,18 @@ std::string exactFrequency(const ReferenceFigures& r) {
   return text + clockText(r.clock) + "\n";
 }
 
+// The exact line of TIME; none when no period closed and none was open at
+// the end.
 std::string exactTime(const TimeFigures& t) {
+  if (!t.periods && t.openAtEndPs < 0) return std::string();
   std::string text = "  exact: ";
   if (t.periods) {
     text += listed(t.kept, t.periods, [](const GatePeriod& p) { return secondsText(p.openPs); }) + " open: " +
             secondsText(t.openPs) + " in all";
     if (t.droppedPs) text += "; the closes' truncation dropped " + secondsText(t.droppedPs);
-  } else {
-    text += "no gate period closed";
+    if (t.openAtEndPs >= 0) text += "; ";
   }
-  if (t.openAtEndPs >= 0) text += "; " + secondsText(t.openAtEndPs) + " open at the end";
+  if (t.openAtEndPs >= 0) text += secondsText(t.openAtEndPs) + " open at the end";
   return text + "\n";
 }
 
