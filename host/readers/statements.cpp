@@ -195,6 +195,7 @@ bool readExpectation(Statement& s, Scenario& scenario) {
   if (s.keyword("at")) {
     if (!s.time(&expectation.time, &expectation.timeText)) return false;
   } else if (s.keyword("from")) {
+    skipspace(&s.p);
     const char* from = s.p;
     if (!s.time(&expectation.time, &expectation.timeText)) return false;
     skipspace(&s.p);

@@ -50,13 +50,14 @@ const NamedUnit* namedUnit(const char* text, std::size_t length, const Quantity&
 }
 
 // Whether the length bytes at text are what may follow a number: nothing,
-// the unit, an SI letter alone, an SI letter and the unit, or a named unit;
-// then a '%' when the quantity takes one.
-bool isUnit(const char* text, std::size_t length, const Quantity& q) {
+// the unit, an SI letter alone, or an SI letter and the unit (or, when
+// named, a named unit, which follows a plain number only); then a '%' when
+// the quantity takes one.
+bool isUnit(const char* text, std::size_t length, const Quantity& q, bool named = false) {
   if (q.percentSign && length > 0 && text[length - 1] == '%') length--;
   for (std::size_t i = 0; i < length; ++i)
     if (!asciiletter(static_cast<unsigned char>(text[i]))) return false;
-  return length == 0 || sameText(text, length, q.unit, q.foldCase) || namedUnit(text, length, q) ||
+  return length == 0 || sameText(text, length, q.unit, q.foldCase) || (named && namedUnit(text, length, q)) ||
          (siLetter(*text) && (length == 1 || sameText(text + 1, length - 1, q.unit, q.foldCase)));
 }
 
@@ -131,7 +132,7 @@ int readQuantity(const char** cursor, const char** end, double* value, const Qua
   const char* next = past;
   skipspace(&next);
   std::string joined = std::string(word, past) + std::string(next, tokenEnd(next));
-  if (*next && (!q.percentSign || past[-1] != '%') && isUnit(joined.data(), joined.size(), q)) {
+  if (*next && (!q.percentSign || past[-1] != '%') && isUnit(joined.data(), joined.size(), q, true)) {
     why = "remove the space between the number and its unit (write " + std::string(start, past) +
           std::string(next, tokenEnd(next)) + ")";
     *cursor = past;
@@ -203,5 +204,6 @@ int readPercent(const char** cursor, double* fraction, std::string& why) {
 bool isUnitWord(const char* text) {
   std::size_t length = std::strlen(text);
   if (length == 0) return false;
-  return isUnit(text, length, TIME_QUANTITY) || isUnit(text, length, FREQUENCY_QUANTITY) || std::strcmp(text, "%") == 0;
+  return isUnit(text, length, TIME_QUANTITY, true) || isUnit(text, length, FREQUENCY_QUANTITY) ||
+         std::strcmp(text, "%") == 0;
 }

@@ -240,10 +240,11 @@ bool VcdReader::State::isNamed(const Var& v, const std::string& name) const {
 bool VcdReader::State::choose(int pin, const std::string& name, const Var*& chosen, int& bit, std::string& full) {
   std::string asked = "signal '" + shownBytes(name.data(), name.size(), PATH_SHOWN) + "' for " + pinName(pin);
   const Var* found = nullptr;
+  auto ranged = [this](const Var& v) { return pathOf(v) + (v.ranged ? rangeText(v) : std::string()); };
   for (const Var& v : vars) {
     if (!isNamed(v, name)) continue;
     if (found && found->code != v.code)
-      return fail(0, 0, asked + " is ambiguous: " + pathOf(*found) + ", " + pathOf(v) + "; name it with its scope");
+      return fail(0, 0, asked + " is ambiguous: " + ranged(*found) + ", " + ranged(v) + "; name it with its scope");
     found = &v;
   }
   if (found) {
@@ -297,7 +298,7 @@ std::string VcdReader::State::signalsHint() const {
       left[which]++;
       continue;
     }
-    std::string path = pathOf(v) + (which ? rangeText(v) : std::string());
+    std::string path = pathOf(v) + (which || v.ranged ? rangeText(v) : std::string());
     if (!lists[which].empty() && lists[which].size() + 2 + path.size() > LIST_SHOWN)
       left[which]++;
     else

@@ -57,6 +57,44 @@ TEST(Expectation, MetAndFailedWithTheirLines) {
             "t.txt:4: at 2s: expected reading 5, never reached: the run ended at 1.5s");
 }
 
+// The digits alone, an interval's first miss and the times as written; what
+// an expectation accepts as a measurement.
+TEST(Expectation, DigitsIntervalsAndTimesAsWritten) {
+  const Expectation::Kind R = Expectation::Kind::READING, D = Expectation::Kind::DISPLAY,
+                          G = Expectation::Kind::DIGITS, M = Expectation::Kind::MODE;
+  Expectation digits = expectation(G, 0, 0, "00001000");
+  EXPECT_TRUE(isMet(digits, Shown{1000, "00001000.", 2}));
+  EXPECT_TRUE(isMet(digits, Shown{1000, "00001000", 2}));
+  EXPECT_FALSE(isMet(digits, Shown{1000, "", 2}));
+  EXPECT_FALSE(isMet(expectation(D, 0, 0, "00001000"), Shown{1000, "00001000.", 2}));   // points and all
+  EXPECT_EQ(shownText(digits, Shown{999, "00000999.", 2}), "00000999");
+  EXPECT_EQ(expectedText(digits), "digits 00001000");
+
+  Expectation over = expectation(R, 999, 1001);
+  over.until = 3 * SEC;
+  over.timeText = "2000ms";
+  over.untilText = "3s";
+  ExpectationOutcome missed{ExpectationOutcome::State::FAILED, "0", 2500 * MS};
+  EXPECT_EQ(failureLine(over, missed, 3 * SEC), "t.txt:4: from 2000ms to 3s: expected reading 999..1001, got 0 at 2.5s");
+  EXPECT_EQ(checkedWhen(over), "from 2000ms to 3s");
+  over.timeText.clear();
+  over.untilText.clear();
+  EXPECT_EQ(checkedWhen(over), "from 2s to 3s");
+  Expectation at = expectation(R, 1, 1);
+  at.timeText = "5ms";
+  EXPECT_EQ(checkedWhen(at), "at 5ms");
+
+  struct Case { Expectation e; bool accepts; };
+  const Case cases[] = {
+      {expectation(R, 0, 0), false},          {expectation(R, 0, 1000), true},
+      {expectation(R, -5, 0), true},          {expectation(R, 1000, 1000), true},
+      {expectation(D, 0, 0, "00000000."), false}, {expectation(D, 0, 0, "00001000."), true},
+      {expectation(G, 0, 0, "00000000"), false},  {expectation(G, 0, 0, "00000001"), true},
+      {expectation(M, 2, 2), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(acceptsAMeasurement(c.e), c.accepts) << expectedText(c.e);
+}
+
 // A script of what the session tells the statistics: "W1000" a whole
 // window latched with that many edges, "P600" a partial one, "R400" a reset
 // with that reading before it, "C250000" a gate close that added that many
@@ -179,4 +217,54 @@ TEST(RunSummary, NothingMeasuredAndManyCounts) {
   quiet.statistics = RunStatistics(3);
   EXPECT_NE(summaryText(quiet).find("\nCOUNT: no reset\n"), std::string::npos);
   EXPECT_EQ(summaryText(quiet).find("expectations"), std::string::npos);   // none: no line
+}
+
+// Beside each mode's statistics, the reference's exact figures, when the
+// run was measured; a difference between the model and the reference is
+// said; the warnings are lines of their own.
+TEST(RunSummary, ExactFiguresBesideTheStatistics) {
+  RunSummary summary;
+  summary.statistics = RunStatistics(2);
+  play(summary.statistics, "W3334 W3333 M0 C1500000 M3 R400");
+  RunFigures& f = summary.figures;
+  f.referenced = true;
+  f.reference.windows.whole = 2;
+  f.reference.windows.edges = {3334, 3333};
+  f.reference.clock = ClockFigures{6668, 0, 6667 * 300 * US};
+  f.reference.time.periods = 12;
+  f.reference.time.openPs = 1500000 * US + 900 * 11 * 1000;
+  f.reference.time.droppedPs = 900 * 11 * 1000;
+  f.reference.time.kept.resize(12);
+  f.reference.time.kept[0].openPs = 1500000 * US;
+  for (std::size_t i = 1; i < 12; ++i) f.reference.time.kept[i].openPs = 900 * 1000;
+  f.reference.count.resets = 1;
+  f.reference.count.beforeResets = {2147483648u};
+  f.reference.count.edges = 2147483648u;
+  f.reference.mismatches = 2;
+  f.reference.firstMismatchAt = 1500 * MS;
+  f.warnings.note(WarningKind::READING_WRAPPED, 2 * SEC);
+  f.warnings.note(WarningKind::READING_WRAPPED, 3 * SEC);
+  f.warnings.note(WarningKind::UNDEFINED_CE, 0);
+  f.warnings.addAmount(WarningKind::UNDEFINED_CE, 500 * US);
+  std::string text = summaryText(summary);
+  std::string stats = text.substr(text.find('\n') + 1);
+  EXPECT_EQ(stats, "FREQUENCY: 2 full windows, min 3333, max 3334, mean 3333.5, stddev 0.7071067812 (Hz)\n"
+                   "  exact: edges in each whole window 3334, 3333; CLK 3333.333333 Hz from its first to its last "
+                   "rising edge\n"
+                   "TIME: 1 gate period, 1.5s in all\n"
+                   "  exact: 1.5s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, "
+                   "0.0000009s, 0.0000009s, 0.0000009s, ... open: 1.5000099s in all; the closes' truncation dropped "
+                   "0.0000099s\n"
+                   "COUNT: 1 reset, the count before it: 400\n"
+                   "  exact: 2147483648; 2147483648 edges in all\n"
+                   "reference: 2 readings of the model differ from the instrument's rules, the first at 1.5s\n");
+  EXPECT_EQ(warningLines(summary),
+            (std::vector<std::string>{"warning: the reading wrapped past 32 bits, first at 2s (2 times): it holds the "
+                                      "measurement modulo 2^32",
+                                      "warning: CE undefined and the gate taken as open, first at 0s (1 stretch); "
+                                      "open 0.0005s in all"}));
+  // Unmeasured, there is neither.
+  summary.figures.referenced = false;
+  EXPECT_EQ(summaryText(summary).find("exact"), std::string::npos);
+  EXPECT_TRUE(warningLines(summary).empty());
 }

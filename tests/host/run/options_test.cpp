@@ -116,6 +116,10 @@ const EffectCase EFFECT_CASES[] = {
     {{"--do", "--"}, "[--|--do '--'|do]"},
     {{"--panel", "a=b.png"}, "panel=a=b.png"},
     {{"--csv=x=y.csv"}, "csv=x=y.csv"},
+    // A unit word is a scenario file when no number comes before it.
+    {{"--until", "10s", "ms"}, "scenario=ms [until 10s|--until 10s]"},
+    {{"--dll", "m1", "ms"}, "scenario=ms dll=m1"},
+    {{"--until", "10", "--", "ms"}, "scenario=ms [until 10|--until 10]"},
     {{}, ""},
 };
 
@@ -149,6 +153,12 @@ TEST(Options, FaultsNameTheArgument) {
       {{"--rows="}, "--rows: needs a value"},
       {{"a.txt", "-q", "b.txt"}, "b.txt: a second scenario file (the first is a.txt)"},
       {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
+      // A unit parted from the number of a statement's value.
+      {{"--until", "10", "ms"}, "--until 10 ms: remove the space between the number and its unit (write --until 10ms)"},
+      {{"--frame=2.5", "s"}, "--frame 2.5 s: remove the space between the number and its unit (write --frame 2.5s)"},
+      {{"--clock", "period 1", "min"},
+       "--clock period 1 min: remove the space between the number and its unit (write --clock period 1min)"},
+      {{"run.txt", "--until", "1", "h"}, "--until 1 h: remove the space between the number and its unit (write --until 1h)"},
   };
   for (const Case& c : cases) {
     Options options;
