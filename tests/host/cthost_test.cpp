@@ -1271,16 +1271,18 @@ TEST(Cthost, ExpectationsOfDigitsAndIntervals) {
                                                    "00001000, got 00001000."});
   EXPECT_NE(r.out.find("\nexpectations: 3 met, 1 failed\r\n"), std::string::npos) << r.out;
 
-  Result over = cthost({"--mode", "count", "--clock", "1kHz", "--until", "1s", "-q", "--do", "at 0.5s rst pulse",
+  // The reset at 0.45 s clears the count between two frames: only the check
+  // after its pin event sees the 0.
+  Result over = cthost({"--mode", "count", "--clock", "1kHz", "--until", "1s", "-q", "--do", "at 0.45s rst pulse",
                         "--do", "expect from 100ms to 0.4s reading 100..401", "--do",
-                        "expect from 0.4s to 600ms reading 100..1000", "--do", "expect at 5ms reading 1", "--do",
+                        "expect from 0.4s to 600ms reading 1..1000", "--do", "expect at 5ms reading 1", "--do",
                         "expect from 0.9s to 2s reading 0..1000"});
   EXPECT_EQ(over.status, 1u) << over.err;
   EXPECT_EQ(lines(over.err),
             (std::vector<std::string>{
                 "--do 'expect at 5ms reading 1': at 5ms: expected reading 1, got 6",
-                "--do 'expect from 0.4s to 600ms reading 100..1000': from 0.4s to 600ms: expected reading 100..1000, "
-                "got 0 at 0.5s",
+                "--do 'expect from 0.4s to 600ms reading 1..1000': from 0.4s to 600ms: expected reading 1..1000, "
+                "got 0 at 0.45s",
                 "--do 'expect from 0.9s to 2s reading 0..1000': from 0.9s to 2s: expected reading 0..1000, never "
                 "reached: the run ended at 1s"}));
   EXPECT_NE(over.out.find("\nexpectations: 1 met, 3 failed\r\n"), std::string::npos) << over.out;
