@@ -93,10 +93,27 @@ bool isInteger(const std::string& text) {
   return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
-// The seconds of ps as a JSON number.
-void secondsValue(JsonWriter& json, int64_t ps) {
+// A member of a JSON object: a number, a time in exact seconds, or one of
+// them or null.
+template <class Number>
+void member(JsonWriter& json, const char* key, Number value) {
+  json.key(key);
+  json.number(value);
+}
+
+void secondsMember(JsonWriter& json, const char* key, int64_t ps, bool given = true) {
   char text[SECONDS_TEXT_SIZE];
-  json.numberText(formatSeconds(ps, 0, text));
+  json.key(key);
+  if (given) json.numberText(formatSeconds(ps, 0, text));
+  else json.null();
+}
+
+template <class Values>
+void arrayMember(JsonWriter& json, const char* key, const Values& values) {
+  json.key(key);
+  json.beginArray();
+  for (auto value : values) json.number(value);
+  json.endArray();
 }
 
 void referenceJson(JsonWriter& json, const ReferenceFigures& r, const RunStatistics& s) {
@@ -106,45 +123,29 @@ void referenceJson(JsonWriter& json, const ReferenceFigures& r, const RunStatist
     const WindowFigures& w = r.windows;
     json.key("frequency");
     json.beginObject();
-    json.key("wholeWindows");
-    json.number(w.whole);
-    json.key("minEdges");
-    json.number(w.minEdges);
-    json.key("maxEdges");
-    json.number(w.maxEdges);
-    json.key("totalEdges");
-    json.number(w.totalEdges);
-    json.key("edges");
-    json.beginArray();
-    for (uint64_t edges : w.edges) json.number(edges);
-    json.endArray();
+    member(json, "wholeWindows", w.whole);
+    member(json, "minEdges", w.minEdges);
+    member(json, "maxEdges", w.maxEdges);
+    member(json, "totalEdges", w.totalEdges);
+    arrayMember(json, "edges", w.edges);
     json.endObject();
   }
   if (s.measureSeen(MeasureKind::GATE_TIME)) {
     const TimeFigures& t = r.time;
     json.key("time");
     json.beginObject();
-    json.key("gatePeriods");
-    json.number(t.periods);
-    json.key("exactSeconds");
-    secondsValue(json, t.openPs);
-    json.key("addedSeconds");
-    secondsValue(json, t.addedPs);
-    json.key("droppedSeconds");
-    secondsValue(json, t.droppedPs);
-    json.key("openAtEndSeconds");
-    if (t.openAtEndPs >= 0) secondsValue(json, t.openAtEndPs);
-    else json.null();
+    member(json, "gatePeriods", t.periods);
+    secondsMember(json, "exactSeconds", t.openPs);
+    secondsMember(json, "addedSeconds", t.addedPs);
+    secondsMember(json, "droppedSeconds", t.droppedPs);
+    secondsMember(json, "openAtEndSeconds", t.openAtEndPs, t.openAtEndPs >= 0);
     json.key("periods");
     json.beginArray(false);
     for (const GatePeriod& p : t.kept) {
       json.beginObject();
-      json.key("closedSeconds");
-      secondsValue(json, p.closedAt);
-      json.key("exactSeconds");
-      secondsValue(json, p.openPs);
-      json.key("addedSeconds");
-      secondsValue(json, p.addedUnits * MODES[p.mode].psPerUnit);
+      secondsMember(json, "closedSeconds", p.closedAt);
+      secondsMember(json, "exactSeconds", p.openPs);
+      secondsMember(json, "addedSeconds", p.addedUnits * MODES[p.mode].psPerUnit);
       json.key("reading");
       if (p.readingGiven) json.number(p.reading);
       else json.null();
@@ -157,39 +158,46 @@ void referenceJson(JsonWriter& json, const ReferenceFigures& r, const RunStatist
     const CountFigures& c = r.count;
     json.key("count");
     json.beginObject();
-    json.key("edges");
-    json.number(c.edges);
-    json.key("resets");
-    json.number(c.resets);
-    json.key("countsBeforeResets");
-    json.beginArray();
-    for (uint64_t count : c.beforeResets) json.number(count);
-    json.endArray();
-    json.key("sinceReset");
-    json.number(c.sinceReset);
+    member(json, "edges", c.edges);
+    member(json, "resets", c.resets);
+    arrayMember(json, "countsBeforeResets", c.beforeResets);
+    member(json, "sinceReset", c.sinceReset);
     json.endObject();
   }
   const ClockFigures& clock = r.clock;
   json.key("clock");
   json.beginObject();
-  json.key("rises");
-  json.number(clock.rises);
-  json.key("firstRiseSeconds");
-  if (clock.rises) secondsValue(json, clock.firstRise);
-  else json.null();
-  json.key("lastRiseSeconds");
-  if (clock.rises) secondsValue(json, clock.lastRise);
-  else json.null();
+  member(json, "rises", clock.rises);
+  secondsMember(json, "firstRiseSeconds", clock.firstRise, clock.rises != 0);
+  secondsMember(json, "lastRiseSeconds", clock.lastRise, clock.rises != 0);
   json.key("meanHz");
   if (clock.meanHz() > 0) json.number(clock.meanHz());
   else json.null();
   json.endObject();
-  json.key("mismatches");
-  json.number(r.mismatches);
-  json.key("firstMismatchSeconds");
-  if (r.mismatches) secondsValue(json, r.firstMismatchAt);
-  else json.null();
+  member(json, "mismatches", r.mismatches);
+  secondsMember(json, "firstMismatchSeconds", r.firstMismatchAt, r.mismatches != 0);
   json.endObject();
+}
+
+// The warnings that happened, in the order of their kinds.
+void warningsJson(JsonWriter& json, const LimitWarnings& warnings) {
+  json.key("warnings");
+  json.beginArray(false);
+  for (int k = 0; k < WARNING_KINDS; ++k) {
+    WarningKind kind = static_cast<WarningKind>(k);
+    const LimitWarning& w = warnings[kind];
+    if (!w.happened()) continue;
+    json.beginObject();
+    json.key("id");
+    json.string(warningId(kind));
+    secondsMember(json, "firstSeconds", w.firstAt);
+    member(json, "count", w.count);
+    secondsMember(json, "amountSeconds", w.amountPs, warningHasAmount(kind));
+    json.key("text");
+    json.string(warningText(kind, w));
+    json.endObject();
+  }
+  json.endArray();
 }
 
 }  // namespace
@@ -392,27 +400,7 @@ std::string summaryJson(const RunSummary& summary) {
 
   if (f.referenced) {
     referenceJson(json, f.reference, s);
-    json.key("warnings");
-    json.beginArray(false);
-    for (int k = 0; k < WARNING_KINDS; ++k) {
-      WarningKind kind = static_cast<WarningKind>(k);
-      const LimitWarning& w = f.warnings[kind];
-      if (!w.happened()) continue;
-      json.beginObject();
-      json.key("id");
-      json.string(warningId(kind));
-      json.key("firstSeconds");
-      json.numberText(formatSeconds(w.firstAt, 0, seconds));
-      json.key("count");
-      json.number(w.count);
-      json.key("amountSeconds");
-      if (warningHasAmount(kind)) json.numberText(formatSeconds(w.amountPs, 0, seconds));
-      else json.null();
-      json.key("text");
-      json.string(warningText(kind, w));
-      json.endObject();
-    }
-    json.endArray();
+    warningsJson(json, f.warnings);
   }
 
   json.key("failures");

@@ -31,10 +31,10 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The texts of the first stretch's tick labels, bottom up.
-std::vector<std::string> tickLabels(const std::string& svg) {
+// The texts of the first group of labels of the class.
+std::vector<std::string> labelsOf(const std::string& svg, const char* cls) {
   std::vector<std::string> labels;
-  std::size_t group = svg.find("<g class=\"ylabel\"");
+  std::size_t group = svg.find(std::string("<g class=\"") + cls + "\"");
   std::size_t end = svg.find("</g>", group);
   for (std::size_t at = svg.find("<text", group); at < end; at = svg.find("<text", at + 1)) {
     std::size_t from = svg.find('>', at) + 1;
@@ -42,6 +42,9 @@ std::vector<std::string> tickLabels(const std::string& svg) {
   }
   return labels;
 }
+
+// The texts of the first stretch's tick labels, bottom up.
+std::vector<std::string> tickLabels(const std::string& svg) { return labelsOf(svg, "ylabel"); }
 
 }  // namespace
 
@@ -141,16 +144,7 @@ TEST(PlotSvg, LanesMergeEdgesByColumn) {
 namespace {
 
 // The texts of the time axis's labels, left to right.
-std::vector<std::string> timeLabels(const std::string& svg) {
-  std::vector<std::string> labels;
-  std::size_t group = svg.find("<g class=\"xlabel\"");
-  std::size_t end = svg.find("</g>", group);
-  for (std::size_t at = svg.find("<text", group); at < end; at = svg.find("<text", at + 1)) {
-    std::size_t from = svg.find('>', at) + 1;
-    labels.push_back(svg.substr(from, svg.find('<', from) - from));
-  }
-  return labels;
-}
+std::vector<std::string> timeLabels(const std::string& svg) { return labelsOf(svg, "xlabel"); }
 
 // The attribute of each element of the first group of the class after
 // from.
