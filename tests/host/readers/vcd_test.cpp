@@ -195,7 +195,7 @@ TEST(Vcd, BitsOfVectors) {
                      "#2\nbx \"\n"            // extended with x
                      "#3\nb1z \"\n"           // bus[0] z, bus[2] from the leading 1: 0
                      "#4\nb1000 $\nb0 #\n"    // w[3] rises; asc[1] falls
-                     "#5\nb1111 %\n1&\n";     // v[2] is the 1-bit signal's
+                     "#5\nb1011 %\n1&\n";     // v[2] is the 1-bit signal's, not the vector's
   struct Case {
     const char* name;
     std::string signals[PIN_COUNT];
