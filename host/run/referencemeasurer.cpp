@@ -1,11 +1,7 @@
 #include "referencemeasurer.h"
 
 #include "instrumentrules.h"
-#include "modelfacts.h"
-#include "pintest.h"
 #include "readinglimits.h"
-
-#include <cassert>
 
 namespace {
 
@@ -32,7 +28,8 @@ ReferenceMeasurer::ReferenceMeasurer(int mode, int gatePolarity, int resetEdge, 
     : mode_(mode), gatePolarity_(gatePolarity), resetEdge_(resetEdge), levels_{levels[0], levels[1], levels[2]},
       now_(0), finished_(false), gateOpenedAt_(0), timing_(true), count_(0), latched_(0),
       windowWhole_(mode == Mode::FREQUENCY), latchedWhole_(false), sinceResetPs_(0), closePending_(false),
-      undefinedGate_(false), undefinedSince_(0) {
+      undefinedGate_(false), undefinedSince_(0), gateOpen_(false), gateShut_(false) {
+  judgeGate();
   followUndefinedGate(0, false);
 }
 
@@ -43,25 +40,20 @@ void ReferenceMeasurer::settle() {
   evaluate(0, Edges{false, false, false});
 }
 
-MeasureStep ReferenceMeasurer::pinEvent(int64_t time, const Level levels[PIN_COUNT]) {
+// An event that drives CE or RST, or one of CLK alone whose evaluate may
+// take up a gate change that a reset left to it.
+MeasureStep ReferenceMeasurer::anyPinEvent(int64_t time, const Level levels[PIN_COUNT]) {
   advance(time);
   Level before[PIN_COUNT] = {levels_[0], levels_[1], levels_[2]};
-  bool changed = false;
-  for (int pin = 0; pin < PIN_COUNT; ++pin) {
-    changed = changed || levels[pin] != before[pin];
-    levels_[pin] = levels[pin];
-  }
-  assert(changed);
-  (void)changed;
+  assert(levels[0] != before[0] || levels[1] != before[1] || levels[2] != before[2]);
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels_[pin] = levels[pin];
   Edges edges{rises(before[PIN_CLK], levels[PIN_CLK]), rises(before[PIN_RST], levels[PIN_RST]),
               falls(before[PIN_RST], levels[PIN_RST])};
-  if (edges.clkRises) {
-    ClockFigures& clock = figures_.clock;
-    if (clock.rises == 0) clock.firstRise = time;
-    clock.lastRise = time;
-    ++clock.rises;
+  if (edges.clkRises) noteRise(time);
+  if (levels[PIN_CE] != before[PIN_CE]) {
+    judgeGate();
+    followUndefinedGate(time, false);
   }
-  if (levels[PIN_CE] != before[PIN_CE]) followUndefinedGate(time, false);
   MeasureStep step = evaluate(time, edges);
   if (step.resets && before[PIN_RST] == Level::UNDEFINED) warnings_.note(WarningKind::UNDEFINED_RST, time);
   if (step.closes) periodClosed(time, step);
@@ -96,6 +88,7 @@ WindowLatch ReferenceMeasurer::callBack(int64_t time) {
 MeasureStep ReferenceMeasurer::gatePolarityChanged(int64_t time, int gatePolarity) {
   advance(time);
   gatePolarity_ = gatePolarity;
+  judgeGate();
   followUndefinedGate(time, false);
   MeasureStep step = evaluate(time, Edges{false, false, false});
   if (step.closes) periodClosed(time, step);
@@ -181,31 +174,29 @@ MeasureStep ReferenceMeasurer::evaluate(int64_t time, Edges edges) {
     afterReset();
     step.resets = true;
   } else if (isTimeMode(mode_)) {
-    if (timing_ && gateShut()) {
+    if (timing_ && gateShut_) {
       step.closes = true;
       step.openPs = time - gateOpenedAt_;
       step.addedUnits = (step.openPs + 1) / unitOf(mode_);
       count_ += step.addedUnits;
       timing_ = false;
-    } else if (!timing_ && gateOpen()) {
+    } else if (!timing_ && gateOpen_) {
       gateOpenedAt_ = time;
       timing_ = true;
     }
-  } else if (isCountingMode(mode_) && edges.clkRises && gateOpen()) {
+  } else if (isCountingMode(mode_) && edges.clkRises && gateOpen_) {
     ++count_;
     if (mode_ == Mode::COUNT) ++figures_.count.edges;
   }
   return step;
 }
 
-bool ReferenceMeasurer::gateOpen() const {
+// The gate as CE's level and the polarity make it, for the evaluates.
+void ReferenceMeasurer::judgeGate() {
   const Level ce = levels_[PIN_CE];
-  return isGateOpen(gatePolarity_, [ce](PinTest test) { return passes(test, ce, false, false); });
-}
-
-bool ReferenceMeasurer::gateShut() const {
-  const Level ce = levels_[PIN_CE];
-  return isGateShut(gatePolarity_, [ce](PinTest test) { return passes(test, ce, false, false); });
+  auto ask = [ce](PinTest test) { return passes(test, ce); };
+  gateOpen_ = isGateOpen(gatePolarity_, ask);
+  gateShut_ = isGateShut(gatePolarity_, ask);
 }
 
 void ReferenceMeasurer::advance(int64_t time) {

@@ -55,9 +55,12 @@
 #define REFERENCEMEASURER_H
 
 #include "limitwarnings.h"
+#include "modelfacts.h"
 #include "pinlevel.h"
+#include "pintest.h"
 #include "referencefigures.h"
 
+#include <cassert>
 #include <cstdint>
 
 // What one evaluate did. The measurer does not need the model: a step
@@ -88,8 +91,25 @@ public:
   // A pin event: levels are CLK, CE and RST after it, at least one of them
   // changed. Edges are judged as the host's pins judge them: a change to
   // high from low or undefined rises, a change to low from high or
-  // undefined falls.
-  MeasureStep pinEvent(int64_t time, const Level levels[PIN_COUNT]);
+  // undefined falls. An event of CLK alone that can change nothing but the
+  // count (most of a run's) is taken up here, inline.
+  MeasureStep pinEvent(int64_t time, const Level levels[PIN_COUNT]) {
+    if (levels[PIN_CE] != levels_[PIN_CE] || levels[PIN_RST] != levels_[PIN_RST] || !clockAloneCounts())
+      return anyPinEvent(time, levels);
+    assert(!finished_ && time >= now_ && levels[PIN_CLK] != levels_[PIN_CLK]);
+    now_ = time;
+    closePending_ = false;
+    const bool clkRises = rises(levels_[PIN_CLK], levels[PIN_CLK]);
+    levels_[PIN_CLK] = levels[PIN_CLK];
+    if (clkRises) {
+      noteRise(time);
+      if ((mode_ == Mode::FREQUENCY || mode_ == Mode::COUNT) && gateOpen_) {
+        ++count_;
+        if (mode_ == Mode::COUNT) ++figures_.count.edges;
+      }
+    }
+    return MeasureStep();
+  }
   // A one-second call-back at time has been delivered.
   WindowLatch callBack(int64_t time);
 
@@ -124,9 +144,21 @@ private:
     bool rstRises;
     bool rstFalls;
   };
+  MeasureStep anyPinEvent(int64_t time, const Level levels[PIN_COUNT]);
+  // Whether an evaluate of CLK alone can do no more than count its rising
+  // edge: always in the counting modes (and in none), in the TIME modes
+  // when timing runs with the gate open or is stopped with it shut.
+  bool clockAloneCounts() const { return !(isTimingMode() && (timing_ ? gateShut_ : gateOpen_)); }
+  bool isTimingMode() const { return mode_ == Mode::TIME_SECS || mode_ == Mode::TIME_HMS; }
+  // CLK rose at time: the clock's figures.
+  void noteRise(int64_t time) {
+    ClockFigures& clock = figures_.clock;
+    if (clock.rises == 0) clock.firstRise = time;
+    clock.lastRise = time;
+    ++clock.rises;
+  }
   MeasureStep evaluate(int64_t time, Edges edges);
-  bool gateOpen() const;
-  bool gateShut() const;
+  void judgeGate();
   void advance(int64_t time);
   void beforeReset(int64_t time);
   void afterReset();
@@ -160,6 +192,10 @@ private:
   // CE undefined with the gate taken as open, since undefinedSince_.
   bool undefinedGate_;
   int64_t undefinedSince_;
+  // The gate by CE's level under the polarity (judgeGate): open, shut (both
+  // false under a polarity that is none).
+  bool gateOpen_;
+  bool gateShut_;
 
   ReferenceFigures figures_;
   LimitWarnings warnings_;

@@ -139,7 +139,7 @@ void Session::pinsChanged(int64_t time, const Level levels[PIN_COUNT]) {
   MeasureStep step = reference_->pinEvent(time, levels);
   if (step.closes) gatePeriodClosed(time, step);
   if (observer_) observer_->pinsChanged(time, levels);
-  checkIntervals(time);
+  if (!intervals_.empty()) checkIntervals(time);
 }
 
 void Session::gatePeriodClosed(int64_t time, const MeasureStep& step) {
