@@ -287,7 +287,8 @@ bool VcdReader::State::choose(int pin, const std::string& name, const Var*& chos
 
 // The signals a pin can take, as a message lists them: " (its 1-bit
 // signals: ...)", then the vectors of which it can take a bit with their
-// ranges, each list within LIST_SHOWN characters.
+// ranges and widths ("tb.bus[3:0] (4 bits)"), each list within LIST_SHOWN
+// characters.
 std::string VcdReader::State::signalsHint() const {
   std::string lists[2];
   std::size_t left[2] = {0, 0};
@@ -298,7 +299,8 @@ std::string VcdReader::State::signalsHint() const {
       left[which]++;
       continue;
     }
-    std::string path = pathOf(v) + (which || v.ranged ? rangeText(v) : std::string());
+    std::string path = pathOf(v) + (which || v.ranged ? rangeText(v) : std::string()) +
+                       (which ? " (" + std::to_string(v.width) + " bits)" : std::string());
     if (!lists[which].empty() && lists[which].size() + 2 + path.size() > LIST_SHOWN)
       left[which]++;
     else

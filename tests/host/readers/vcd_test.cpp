@@ -239,7 +239,7 @@ TEST(Vcd, BitsOfVectors) {
       {head, "asc[-1]", "tb.asc has no bit -1 (its bits are [0:7])"},
       {head, "bus[x]", "no signal 'bus[x]' for CLK"},
       {head, "clock", "no signal 'clock' for CLK (its 1-bit signals: tb.v[2]); a pin takes one bit of a vector too, "
-                      "as NAME[0]: tb.bus[3:0], tb.asc[0:7], tb.w[3:0], tb.v[3:0]"},
+                      "as NAME[0]: tb.bus[3:0] (4 bits), tb.asc[0:7] (8 bits), tb.w[3:0] (4 bits), tb.v[3:0] (4 bits)"},
       {head, "v", "signal 'v' for CLK is ambiguous: tb.v[3:0], tb.v[2]; name it with its scope"},
       {std::string(head) + "#1\nb1q00 \"\n", "bus[2]", "malformed value 'q' for a signal mapped to a pin"},
       {"$var wire 70000 ! huge $end $enddefinitions $end\n", "huge[3]",
