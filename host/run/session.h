@@ -22,8 +22,8 @@
 //
 // An expectation over an interval (from TIME to TIME) is checked at its
 // start, as one at that time is, then after every frame, pin event,
-// call-back and press up to its end, and at its end; its first miss fails it
-// there and then.
+// call-back and press (once its click has returned) up to its end, and at
+// its end; its first miss fails it there and then.
 //
 // The reference measurer (referencemeasurer.h) follows the run beside the
 // model: every pin event (as the kernel tells its PinObserver, after the

@@ -1286,6 +1286,12 @@ TEST(Cthost, ExpectationsOfDigitsAndIntervals) {
                 "--do 'expect from 0.9s to 2s reading 0..1000': from 0.9s to 2s: expected reading 0..1000, never "
                 "reached: the run ended at 1s"}));
   EXPECT_NE(over.out.find("\nexpectations: 1 met, 3 failed\r\n"), std::string::npos) << over.out;
+  // A press between two frames is checked once its click has returned.
+  Result pressed = cthost({"--mode", "count", "--until", "1s", "-q", "--do", "at 0.25s press mode", "--do",
+                           "expect from 0.2s to 0.3s mode count"});
+  EXPECT_EQ(pressed.status, 1u) << pressed.err;
+  EXPECT_EQ(lines(pressed.err), std::vector<std::string>{"--do 'expect from 0.2s to 0.3s mode count': from 0.2s to "
+                                                         "0.3s: expected mode 3 COUNT, got 0 TIME (secs) at 0.25s"});
 }
 
 // The JSON has the reference's figures and the warnings, numbers typed as
