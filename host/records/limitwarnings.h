@@ -26,10 +26,12 @@
 //                                           (time: its start)
 //   UNDEFINED_RST      "undefined-rst"      each reset edge that RST made -
 //                                           coming out of undefined
-//   FREQUENCY_EARLY    "frequency-early"    each read of FREQUENCY before -
-//                                           the first whole window (after
-//                                           the start, a mode change or
-//                                           a reset)
+//   FREQUENCY_EARLY    "frequency-early"    each read of FREQUENCY that   -
+//                                           stands as a result (an
+//                                           expectation, the run's end)
+//                                           before the first whole window
+//                                           (after the start, a mode
+//                                           change or a reset)
 //
 // The ids are stable, for the JSON and the tests; the texts are one line
 // each for the summary. Plain C++ without Windows types.
