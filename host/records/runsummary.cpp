@@ -64,8 +64,8 @@ std::string exactTime(const TimeFigures& t) {
   if (!t.periods && t.openAtEndPs < 0) return std::string();
   std::string text = "  exact: ";
   if (t.periods) {
-    text += listed(t.kept, t.periods, [](const GatePeriod& p) { return secondsText(p.openPs); }) + " open: " +
-            secondsText(t.openPs) + " in all";
+    text += listed(t.kept, t.periods, [](const GatePeriod& p) { return secondsText(p.openPs); }) + "; " +
+            secondsText(t.openPs) + " open in all";
     if (t.droppedPs) text += "; the closes' truncation dropped " + secondsText(t.droppedPs);
     if (t.openAtEndPs >= 0) text += "; ";
   }

@@ -11,7 +11,7 @@
 //   FREQUENCY: 2 full windows, min 1000, max 1000, mean 1000, stddev 0 (Hz)
 //     exact: edges in each whole window 1000, 1000; CLK 1000 Hz from its first to its last rising edge
 //   TIME: 2 gate periods, 1.5s in all
-//     exact: 1s, 0.5000009s open: 1.5000009s in all; the closes' truncation dropped 0.0000009s
+//     exact: 1s, 0.5000009s; 1.5000009s open in all; the closes' truncation dropped 0.0000009s
 //   COUNT: 2 resets, the count before each: 400, 200
 //     exact: 400, 200; 600 edges in all
 // (stddev only of two windows or more; at most SHOWN_COUNTS counts or

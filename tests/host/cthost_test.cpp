@@ -874,11 +874,11 @@ TEST(Cthost, StatisticsOfKnownStimuli) {
       {"TIME (secs): two gate periods, CE's and the gatepol button's",
        {"--mode", "secs", "--do", "initial ce low", "--do", "at 0.25s ce high", "--do", "at 1.75s ce low", "--do",
         "at 2s ce high", "--do", "at 2.5s press gatepol", "--until", "3s", "-q"},
-       {"TIME: 2 gate periods, 2s in all", "  exact: 1.5s, 0.5s open: 2s in all"}},
+       {"TIME: 2 gate periods, 2s in all", "  exact: 1.5s, 0.5s; 2s open in all"}},
       {"TIME (hms): two periods of 1 ms, one after a reset",
        {"--mode", "hms", "--do", "at 1s ce low", "--do", "at 1.5s rst pulse", "--do", "at 2s ce high", "--do",
         "at 2.001s ce low", "--do", "at 2.5s ce high", "--do", "at 2.501s ce low", "--until", "3s", "-q"},
-       {"TIME: 3 gate periods, 1.002s in all", "  exact: 1s, 0.001s, 0.001s open: 1.002s in all"}},
+       {"TIME: 3 gate periods, 1.002s in all", "  exact: 1s, 0.001s, 0.001s; 1.002s open in all"}},
       {"COUNT: the count before each reset, RST's and the buttons'",
        {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.5s press reset", "--do",
         "at 0.7s press mode", "--until", "1s", "-q"},
@@ -961,11 +961,11 @@ TEST(Cthost, StatisticsCountTheGatePeriodsTheInstrumentCloses) {
       {"a reset with the gate's shutting, the close at the next CLK edge",
        {"--mode", "secs", "--clock", "1kHz", "--do", "at 1.0002s rst high", "--do", "at 1.0002s ce low", "--until",
         "2s", "-q"},
-       {"TIME: 1 gate period, 0.0003s in all", "  exact: 0.0003s open: 0.0003s in all"}},
+       {"TIME: 1 gate period, 0.0003s in all", "  exact: 0.0003s; 0.0003s open in all"}},
       {"the gatepol button while timing is stopped",
        {"--mode", "secs", "--do", "at 1s ce low", "--do", "at 2s rst high", "--do", "at 2s ce high", "--do",
         "at 3s press gatepol", "--until", "4s", "-q"},
-       {"TIME: 1 gate period, 1s in all", "  exact: 1s open: 1s in all"}},
+       {"TIME: 1 gate period, 1s in all", "  exact: 1s; 1s open in all"}},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -993,7 +993,7 @@ TEST(Cthost, ExactFiguresAndWarningsAtTheInstrumentsLimits) {
   const Case cases[] = {
       {"a 2400 s gate: 2400000000 us pass 32 bits",
        {"--mode", "secs", "--do", "at 2400s ce low", "--until", "2401s", "--frame", "600s", "-q"},
-       {"TIME: 1 gate period, 2400s in all", "  exact: 2400s open: 2400s in all"},
+       {"TIME: 1 gate period, 2400s in all", "  exact: 2400s; 2400s open in all"},
        {"cthost: warning: the reading wrapped past 32 bits, first at 2400s (3 times): it holds the measurement "
         "modulo 2^32",
         "cthost: warning: TIME (secs) past 99.999999s, first at 600s (5 reads): the display drops the leading "
@@ -1001,7 +1001,7 @@ TEST(Cthost, ExactFiguresAndWarningsAtTheInstrumentsLimits) {
       {"1000 gates of 900 ns: each adds nothing",
        {"cthost-gates.txt", "-q"},
        {"TIME: 1000 gate periods, 0s in all",
-        "  exact: " + periods + "... open: 0.0009s in all; the closes' truncation dropped 0.0009s"},
+        "  exact: " + periods + "...; 0.0009s open in all; the closes' truncation dropped 0.0009s"},
        {"cthost: warning: gate periods shorter than the reading's unit (1 us in TIME (secs), 1 ms in TIME (hms)), "
         "first at 0.0010009s (1000 periods): the instrument added nothing for them",
         "cthost: warning: the reading fell a whole unit short of the exact gate time, first at 0.0020009s (999 "
@@ -1009,7 +1009,7 @@ TEST(Cthost, ExactFiguresAndWarningsAtTheInstrumentsLimits) {
       {"initial ce x: the undefined gate is open",
        {"--mode", "secs", "--do", "initial ce x", "--do", "at 0.5ms ce low", "--do", "at 1ms ce high", "--do",
         "at 1.5ms ce low", "--until", "2ms", "-q"},
-       {"TIME: 2 gate periods, 0.001s in all", "  exact: 0.0005s, 0.0005s open: 0.001s in all"},
+       {"TIME: 2 gate periods, 0.001s in all", "  exact: 0.0005s, 0.0005s; 0.001s open in all"},
        {"cthost: warning: CE undefined and the gate taken as open, first at 0s (1 stretch); open 0.0005s in all"}},
       {"a FREQUENCY run that ends before its first whole window",
        {"--mode", "frequency", "--clock", "1kHz", "--until", "0.5s", "-q"},

@@ -253,7 +253,7 @@ TEST(RunSummary, ExactFiguresBesideTheStatistics) {
                    "rising edge\n"
                    "TIME: 1 gate period, 1.5s in all\n"
                    "  exact: 1.5s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, 0.0000009s, "
-                   "0.0000009s, 0.0000009s, 0.0000009s, ... open: 1.5000099s in all; the closes' truncation dropped "
+                   "0.0000009s, 0.0000009s, 0.0000009s, ...; 1.5000099s open in all; the closes' truncation dropped "
                    "0.0000099s\n"
                    "COUNT: 1 reset, the count before it: 400\n"
                    "  exact: 2147483648; 2147483648 edges in all\n"
