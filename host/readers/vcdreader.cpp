@@ -21,6 +21,17 @@ bool scalarLevel(char c, Level* level) {
   }
 }
 
+// The digit of the bit at place (from the right) of a value of count
+// digits whose last ones (all of them, or at least place + 1) are kept,
+// rightmost last: its own digit, or the one that extends the value to the
+// left. 0 when the digits needed were not kept.
+char bitDigit(const std::string& kept, std::size_t count, std::size_t place) {
+  if (place < kept.size()) return kept[kept.size() - 1 - place];
+  if (kept.size() < count) return 0;
+  char leftmost = kept.empty() ? '0' : kept[0];
+  return leftmost == '1' ? '0' : leftmost;
+}
+
 }  // namespace
 
 bool VcdReader::State::fail(int line, int column, const std::string& message) {
@@ -54,8 +65,18 @@ bool VcdReader::State::stamp(const Token& t) {
 }
 
 // Reads value changes up to the next one of a mapped pin after time 0
-// (then in pendingPins and pendingLevel) or to the end of the dump. Returns
+// (then in pendingPins and pendingLevels) or to the end of the dump. Returns
 // 1 for a change, 0 at the end, -1 on a fault.
+// Keeps the last digits of a vector value t ("b1010") that the pins may
+// take (all of them when there are no more); of a value too long to be
+// kept whole, none.
+void VcdReader::State::keepDigits(const Token& t) {
+  digitCount = t.length - 1;
+  std::size_t keep = digitCount < tappedDigits ? digitCount : tappedDigits;
+  if (t.whole()) digits.assign(t.text + t.length - keep, keep);
+  else digits.clear();
+}
+
 int VcdReader::State::body() {
   Token t;
   while (scanner.next(t)) {
@@ -81,8 +102,10 @@ int VcdReader::State::body() {
       }
       continue;
     } else if (c == 'b' || c == 'B' || c == 'r' || c == 'R' || c == 's' || c == 'S') {
-      // t's place and last byte outlive the next token; its bytes do not.
+      // t's place and last byte outlive the next token; its bytes do not:
+      // the digits a pin may take are kept.
       value = t.last;
+      keepDigits(t);
       if (!scanner.next(code)) {
         fail(t, "a vector value without its signal code");
         return -1;
@@ -104,6 +127,8 @@ int VcdReader::State::body() {
       }
       code = t.rest();
       value = c;
+      digits.assign(1, c);
+      digitCount = 1;
     }
     int pins = code.whole() ? codes.find(code.text, code.length) : -1;
     if (pins < 0) {
@@ -111,10 +136,19 @@ int VcdReader::State::body() {
       return -1;
     }
     if (!pins) continue;
-    Level level;
-    if (!scalarLevel(value, &level)) {
-      fail(t, "malformed value '" + shownBytes(&value, 1, 4) + "' for a signal mapped to a pin");
-      return -1;
+    Level values[PIN_COUNT];
+    for (int pin = 0; pin < PIN_COUNT; ++pin) {
+      if (!(pins & (1 << pin))) continue;
+      char digit = bitOf[pin] == 0 ? value : bitDigit(digits, digitCount, static_cast<std::size_t>(bitOf[pin]));
+      if (!digit) {
+        fail(t, "a value of " + std::to_string(digitCount) + " digits, more than the width of the vector that " +
+                    pinName(pin) + " takes a bit of");
+        return -1;
+      }
+      if (!scalarLevel(digit, &values[pin])) {
+        fail(t, "malformed value '" + shownBytes(&digit, 1, 4) + "' for a signal mapped to a pin");
+        return -1;
+      }
     }
     // A dump that is off records nothing: its values (the x of $dumpoff)
     // are not levels, and the pins keep theirs; the values of $dumpon change
@@ -122,17 +156,17 @@ int VcdReader::State::body() {
     if (dumpOff) continue;
     if (dumpOn)
       for (int pin = 0; pin < PIN_COUNT; ++pin)
-        if (levels[pin] == level) pins &= ~(1 << pin);
+        if ((pins & (1 << pin)) && levels[pin] == values[pin]) pins &= ~(1 << pin);
     if (!pins) continue;
     for (int pin = 0; pin < PIN_COUNT; ++pin)
-      if (pins & (1 << pin)) levels[pin] = level;
+      if (pins & (1 << pin)) levels[pin] = values[pin];
     if (ticks == 0) {
       for (int pin = 0; pin < PIN_COUNT; ++pin)
-        if (pins & (1 << pin)) dump.initial[pin] = level;
+        if (pins & (1 << pin)) dump.initial[pin] = values[pin];
       continue;
     }
     pendingPins = static_cast<unsigned>(pins);
-    pendingLevel = level;
+    for (int pin = 0; pin < PIN_COUNT; ++pin) pendingLevels[pin] = values[pin];
     return 1;
   }
   if (input.failed()) {
@@ -148,6 +182,7 @@ bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   // and is cut to its first bytes.
   std::size_t cap = codes.longest() + 2;
   if (cap < blockSize) cap = blockSize;
+  if (cap < tappedWidth) cap = tappedWidth;
   if (cap < TOKEN_SHOWN + 2) cap = TOKEN_SHOWN + 2;
   scanner.setCap(cap);
   bodyStart = scanner.mark();
@@ -184,7 +219,7 @@ int VcdReader::State::next(PinChange& change) {
   while (!(pendingPins & (1u << pin))) pin++;
   pendingPins &= pendingPins - 1;
   changesPlayed++;
-  change = PinChange{now, pin, pendingLevel};
+  change = PinChange{now, pin, pendingLevels[pin]};
   return 1;
 }
 

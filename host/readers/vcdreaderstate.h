@@ -27,12 +27,21 @@ struct Scope {
   int parent;
 };
 
+// The most bits of a vector of which a pin may take one: its values are
+// kept whole to read the bit.
+const int MAX_TAPPED_WIDTH = 1 << 16;
+
 struct Var {
   int scope;               // the innermost open scope, -1 for none
-  std::string reference;   // the name in the $var
+  std::string reference;   // the name in the $var, without a bit range
   int width;
   bool levels;             // its values are levels (not a real or a string)
   std::string code;
+  // The bit range, the index of the value's leftmost digit and of its
+  // rightmost ("[7:0]": 7 and 0; "[3]": 3 and 3); without one, width - 1
+  // and 0.
+  bool ranged = false;
+  int64_t left = 0, right = 0;
 };
 
 }  // namespace Vcd
@@ -63,7 +72,10 @@ struct VcdReader::State {
   std::string pathOf(const Vcd::Var& v) const;
   bool isNamed(const Vcd::Var& v, const std::string& name) const;
   bool resolve(const std::string signals[PIN_COUNT]);
+  bool choose(int pin, const std::string& name, const Vcd::Var*& chosen, int& bit, std::string& full);
+  std::string signalsHint() const;
   int body();
+  void keepDigits(const Vcd::Token& t);
   bool stamp(const Vcd::Token& t);
 
   Vcd::Input input;
@@ -93,9 +105,22 @@ struct VcdReader::State {
   uint64_t size = 0;
   uint64_t changesChecked = 0, changesPlayed = 0;
 
-  // The change that body found: its pins not yet given out.
+  // The bit of its signal's value that each pin takes: 0 for the rightmost
+  // digit (a 1-bit signal's own), more for a bit of a vector.
+  int bitOf[PIN_COUNT] = {0, 0, 0};
+  // The most digits from the right of a value that a pin needs (bitOf + 1),
+  // and those of the value being read, rightmost last.
+  std::size_t tappedDigits = 1;
+  std::string digits;
+  std::size_t digitCount = 0;
+  // The longest value token of a vector a pin takes a bit of ("b" and its
+  // digits, and one more): such values are kept whole.
+  std::size_t tappedWidth = 0;
+
+  // The change that body found: its pins not yet given out, and the level
+  // of each.
   unsigned pendingPins = 0;
-  Level pendingLevel = Level::UNDEFINED;
+  Level pendingLevels[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
 };
 
 #endif

@@ -23,6 +23,7 @@ const char* kindName(RowKind kind) {
   switch (kind) {
   case RowKind::RESET: return "reset";
   case RowKind::GATE_CLOSE: return "gate-close";
+  case RowKind::WINDOW: return "window";
   default: return "frame";
   }
 }
@@ -31,7 +32,8 @@ const char* kindName(RowKind kind) {
 // text held for its stream, which has room for it. It holds the longest row:
 // the time (SECONDS_TEXT_SIZE), the mode's legend (a 32-bit value and a
 // name), the reading, the display (DISPLAY_TEXT_SIZE), the row's kind, each
-// padded to at most 16, and their separators.
+// padded to at most 16 (a window's kind with its edges), and their
+// separators.
 class Line {
 public:
   static const std::size_t SIZE = 256;
@@ -53,6 +55,7 @@ public:
     for (const char* end = text + length; text != end;) put(*text++);
   }
   void put(int value) { end_ = std::to_chars(end_, stop_, value).ptr; }
+  void put(uint64_t value) { end_ = std::to_chars(end_, stop_, value).ptr; }
   // text padded with spaces to width: on the left (right-aligned) or on the
   // right (left-aligned); a longer text is put whole.
   void padded(const char* text, std::size_t width, bool left) { padded(text, std::strlen(text), width, left); }
@@ -143,17 +146,21 @@ void Report::heading(int decimals) {
   if (atOnce_) flushTable();
 }
 
-void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display) {
+void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display, uint64_t edges) {
   assert(std::strlen(display) < static_cast<std::size_t>(DISPLAY_TEXT_SIZE));
   bool kinds = reportsEvents();
   if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
   char seconds[SECONDS_TEXT_SIZE];
+  const bool window = kind == RowKind::WINDOW;
   if (!quiet_) {
     char number[12];
     *std::to_chars(number, number + sizeof number - 1, reading).ptr = '\0';
+    // A window's kind with its edges: "window (1000 edges)".
+    std::string named = kinds ? kindName(kind) : "";
+    if (window) named += " (" + std::to_string(edges) + (edges == 1 ? " edge)" : " edges)");
     Line line(tableText_);
     tableColumns(line, formatSeconds(time, decimals_, seconds), modeText(mode).c_str(), number, display,
-                 kinds ? kindName(kind) : nullptr);
+                 kinds ? named.c_str() : nullptr);
     line.keep();
     if (atOnce_)
       flushTable();
@@ -161,7 +168,7 @@ void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* 
       writeHeld(tableText_, table_, false);
   }
   if (csv_) {
-    // "%s,%d,%d,%s", and ",KIND" when kinds are shown.
+    // "%s,%d,%d,%s", and ",KIND" when kinds are shown (",window:EDGES").
     Line line(csvText_);
     line.put(formatSeconds(time, 0, seconds));
     line.put(',');
@@ -173,6 +180,10 @@ void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* 
     if (kinds) {
       line.put(',');
       line.put(kindName(kind));
+    }
+    if (window) {
+      line.put(':');
+      line.put(edges);
     }
     line.put("\r\n", 2);
     line.keep();
