@@ -103,8 +103,13 @@ bool Session::start(std::string& error) {
     records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdOutput_.file(), plan_.vcdOut, runStart)));
   if (!records_.empty()) observer_ = &records_;
   // Every pin event, for the reference and the records; the resets and gate
-  // closes of those that drive CE or RST are judged for the event rows.
-  kernel.setObserver(this);
+  // closes of those that drive CE or RST are judged for the event rows. The
+  // reference takes those of CLK alone in tallies, which cost such an event
+  // no call, unless something looks at each of them.
+  bool eachEvent = observer_ != nullptr;
+  for (const Expectation& e : plan_.expectations)
+    if (e.until >= 0) eachEvent = true;
+  kernel.setObserver(this, !eachEvent);
   kernel.setModel(digital_);
   kernel.setEvaluateListener(this);
   kernel.setHostEvents(this);

@@ -152,8 +152,10 @@ public:
   void beforeEvaluate(int64_t time) override;
   void afterEvaluate(int64_t) override {}
   // PinObserver: each pin event after its evaluate, for the reference and
-  // the records.
+  // the records; those of CLK alone in tallies when neither the records nor
+  // an expectation over an interval look at each event.
   void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override;
+  void clockTallied(const ClockTally& tally) override;
   // Live: runs the kernel up to the wall clock's time (above).
   void tick();
 

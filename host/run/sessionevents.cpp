@@ -142,6 +142,11 @@ void Session::pinsChanged(int64_t time, const Level levels[PIN_COUNT]) {
   if (!intervals_.empty()) checkIntervals(time);
 }
 
+void Session::clockTallied(const ClockTally& tally) {
+  MeasureStep step = reference_->clockTallied(tally);
+  if (step.closes) gatePeriodClosed(tally.first, step);
+}
+
 void Session::gatePeriodClosed(int64_t time, const MeasureStep& step) {
   reference_->closeRead(readReading(time));
   statistics_.gateClosed(step.addedUnits);

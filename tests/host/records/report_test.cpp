@@ -40,18 +40,28 @@ struct Row {
   int mode;
   int reading;
   const char* display;
+  uint64_t edges;   // a window's
 };
 
 const Row ROWS[] = {
-    {RowKind::FRAME, 0, 3, 0, ""},
-    {RowKind::FRAME, 1500 * MS, 0, 1500000, "01.500000"},
-    {RowKind::RESET, 2 * SEC + 1, 1, 10203456, "1.02.03.456"},
-    {RowKind::GATE_CLOSE, 123456789 * MS, 2, -2147483647 - 1, "-1.2.3.4.5.6.7.8."},
-    {RowKind::FRAME, 4 * SEC, 7, 2147483647, "0000000?"},   // a mode that is no mode
+    {RowKind::FRAME, 0, 3, 0, "", 0},
+    {RowKind::FRAME, 1500 * MS, 0, 1500000, "01.500000", 0},
+    {RowKind::RESET, 2 * SEC + 1, 1, 10203456, "1.02.03.456", 0},
+    {RowKind::GATE_CLOSE, 123456789 * MS, 2, -2147483647 - 1, "-1.2.3.4.5.6.7.8.", 0},
+    {RowKind::FRAME, 4 * SEC, 7, 2147483647, "0000000?", 0},   // a mode that is no mode
+    {RowKind::WINDOW, 5 * SEC, 2, 1000, "00001000", 1000},
+    {RowKind::WINDOW, 6 * SEC, 2, 1, "00000001", 1},
+    {RowKind::WINDOW, 7 * SEC, 2, -1, "", 18446744073709551615u},
 };
 
-const char* kindOf(RowKind kind) {
-  return kind == RowKind::RESET ? "reset" : kind == RowKind::GATE_CLOSE ? "gate-close" : "frame";
+// The row's kind as the table names it, a window's with its edges.
+std::string kindOf(const Row& r) {
+  switch (r.kind) {
+  case RowKind::RESET: return "reset";
+  case RowKind::GATE_CLOSE: return "gate-close";
+  case RowKind::WINDOW: return "window (" + std::to_string(r.edges) + (r.edges == 1 ? " edge)" : " edges)");
+  default: return "frame";
+  }
 }
 
 // The table and the CSV of ROWS as the formats of the C library write them,
@@ -71,7 +81,7 @@ std::string libraryTable(bool kinds, int decimals) {
     char seconds[SECONDS_TEXT_SIZE];
     std::snprintf(line, sizeof line, kinds ? "%16s  %-15s %11d  %-16s  %s\n" : "%16s  %-15s %11d  %s%s\n",
                   formatSeconds(r.time, decimals, seconds), modeText(r.mode).c_str(), r.reading, r.display,
-                  kinds ? kindOf(r.kind) : "");
+                  kinds ? kindOf(r).c_str() : "");
     text += line;
   }
   return text;
@@ -83,8 +93,10 @@ std::string libraryCsv(bool kinds) {
   for (const Row& r : ROWS) {
     if (!kinds && r.kind != RowKind::FRAME) continue;
     char seconds[SECONDS_TEXT_SIZE];
+    std::string kind = kindOf(r);
+    if (r.kind == RowKind::WINDOW) kind = "window:" + std::to_string(r.edges);
     std::snprintf(line, sizeof line, "%s,%d,%d,%s%s%s\r\n", formatSeconds(r.time, 0, seconds), r.mode, r.reading,
-                  r.display, kinds ? "," : "", kinds ? kindOf(r.kind) : "");
+                  r.display, kinds ? "," : "", kinds ? kind.c_str() : "");
     text += line;
   }
   return text;
@@ -112,7 +124,7 @@ TEST(Report, RowsAsTheLibraryFormatsThem) {
       FileFault fault;
       ASSERT_TRUE(report.openCsv(csvName, fault)) << fault.text();
       report.heading(c.decimals);
-      for (const Row& r : ROWS) report.row(r.kind, r.time, r.mode, r.reading, r.display);
+      for (const Row& r : ROWS) report.row(r.kind, r.time, r.mode, r.reading, r.display, r.edges);
       EXPECT_TRUE(report.flushTable()) << c.name;
       EXPECT_TRUE(report.commitCsv(fault)) << fault.text();
     }
