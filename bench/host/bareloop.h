@@ -84,17 +84,17 @@ inline void startLevels(SimPin* const pins[PIN_COUNT], Stimulus stimulus) {
   for (int pin = 0; pin < PIN_COUNT; ++pin) pins[pin]->rising = pins[pin]->falling = false;
 }
 
-// n events of the stimulus, step picoseconds apart from time on, each
+// n events of the stimulus, STEP picoseconds apart from time on, each
 // handed to call(time).
-template <class Call>
-void play(SimPin* const pins[PIN_COUNT], Stimulus stimulus, int64_t step, int64_t& time, int n, Call call) {
+template <int64_t STEP, class Call>
+void play(SimPin* const pins[PIN_COUNT], Stimulus stimulus, int64_t& time, int n, Call call) {
   SimPin& clk = *pins[PIN_CLK];
   SimPin& ce = *pins[PIN_CE];
   for (int i = 0; i < n; ++i) {
     Level level = clk.level == Level::HIGH ? Level::LOW : Level::HIGH;
     drive(clk, level);
     if (stimulus == Stimulus::GATE) drive(ce, level);
-    time += step;
+    time += STEP;
     call(time);
     clk.rising = clk.falling = false;
     ce.rising = ce.falling = false;

@@ -14,7 +14,7 @@
 
 // The file named name beside the benchmark program: a model, as a run names
 // it by its full path (--dll), or a file of the bench's own.
-inline std::string benchModelPath(const char* name) {
+inline std::string besideProgram(const char* name) {
   std::string path = defaultModelPath();
   std::size_t folder = path.size() - std::strlen("ctimer.dll");
   return path.substr(0, folder) + name;

@@ -128,7 +128,7 @@ bool sameCalls(ModelLibrary& library, const Cell& cell) {
     logs[loop].clear();
     IDSIMMODEL* model = throughSlot(loop == 0 ? instrument.model : &bare);
     int64_t time = 0;
-    play(pins, cell.stimulus, STEP, time, CHECKED_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
+    play<STEP>(pins, cell.stimulus, time, CHECKED_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
   }
   return !logs[0].empty() && logs[0] == logs[1];
 }
@@ -168,11 +168,11 @@ public:
       if (loop == CALLS) {
         BareCalls calls = calls_;
         int seen = 0;
-        play(pins_, cell_.stimulus, STEP, time_, EVENTS, [calls, &seen](int64_t) { seen += calls(); });
+        play<STEP>(pins_, cell_.stimulus, time_, EVENTS, [calls, &seen](int64_t) { seen += calls(); });
         barePinResults = barePinResults + seen;
       } else {
         IDSIMMODEL* model = models_[loop];
-        play(pins_, cell_.stimulus, STEP, time_, EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
+        play<STEP>(pins_, cell_.stimulus, time_, EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
       }
       double seconds = (wallClock() - start) / EVENTS;
       if (*best[loop] == 0 || seconds < *best[loop]) *best[loop] = seconds;

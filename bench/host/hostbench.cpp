@@ -48,7 +48,7 @@ struct Measure {
 
 bool runOnce(const char* dll, Measure& best) {
   Options options;
-  options.dll = benchModelPath(dll);
+  options.dll = besideProgram(dll);
   options.quiet = true;
   options.statements.push_back(OptionStatement{"clock 10MHz", "--clock 10MHz", false});
   options.statements.push_back(OptionStatement{"mode count", "--mode count", false});
@@ -77,7 +77,7 @@ public:
   void round(Measure& best) {
     IDSIMMODEL* model = throughSlot(instrument_->model);
     double start = wallClock();
-    play(pins_, Stimulus::CLOCK, HALF_PERIOD, time_, BARE_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
+    play<HALF_PERIOD>(pins_, Stimulus::CLOCK, time_, BARE_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
     best.keep(wallClock() - start, BARE_EVENTS, BARE_EVENTS);
   }
 
@@ -93,7 +93,7 @@ private:
 int main() {
   ModelLibrary library;
   std::string error;
-  if (!library.load(benchModelPath("ctimer.dll"), error)) {
+  if (!library.load(besideProgram("ctimer.dll"), error)) {
     std::fprintf(stderr, "host_bench: %s\n", error.c_str());
     return 1;
   }

@@ -19,8 +19,8 @@ namespace {
 const int ROUNDS = 3;
 const double GOAL = 2;
 // Beside the program.
-const std::string CSV_FILE = benchModelPath("rowsbench.csv");
-const std::string TABLE_FILE = benchModelPath("rowsbench-table.txt");
+const std::string CSV_FILE = besideProgram("rowsbench.csv");
+const std::string TABLE_FILE = besideProgram("rowsbench-table.txt");
 
 enum Records { QUIET, CSV, TABLE, KINDS };
 
@@ -31,7 +31,7 @@ struct Measure {
 
 bool runOnce(Records records, Measure& best) {
   Options options;
-  options.dll = benchModelPath("ctimer.dll");
+  options.dll = besideProgram("ctimer.dll");
   options.quiet = records != TABLE;
   for (const char* statement : {"mode count", "frame 1us", "until 10s"})
     options.statements.push_back(OptionStatement{statement, statement, false});
