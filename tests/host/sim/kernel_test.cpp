@@ -24,6 +24,12 @@ public:
   std::vector<std::string> log;
   std::vector<int64_t> askedTimes;   // currentTime during evaluate
   int64_t rescheduleAfter = -1;      // timerEvent asks for time + this, when >= 0
+  // At the evaluate of time at, a call-back asked for at + after (its id
+  // that time).
+  struct Ask {
+    int64_t at, after;
+  };
+  std::vector<Ask> asks;
 
   int pinIsDigital(const char*) override { return 1; }
   void attachCircuit(ISIMINSTANCE*, ISIMCIRCUIT*) override {}
@@ -42,6 +48,8 @@ public:
     int64_t now = -1;
     kernel_->currentTime(&now, -1);
     askedTimes.push_back(now);
+    for (const Ask& ask : asks)
+      if (ask.at == time) kernel_->scheduleCallback(time + ask.after, this, static_cast<int>(time + ask.after));
   }
   void timerEvent(int64_t time, int id) override {
     log.push_back("t" + std::to_string(time) + " timer " + std::to_string(id));
@@ -84,9 +92,12 @@ struct Fixture {
     kernel.setModel(&model);
     kernel.setHostEvents(&host);
   }
-  void play(int64_t end) {
+  void addChanges() {
     sortChanges(changes);
     kernel.addSource(&source);
+  }
+  void play(int64_t end) {
+    addChanges();
     EXPECT_TRUE(kernel.run(end, 1000));
   }
 };
@@ -352,47 +363,11 @@ TEST(Clock, StartAndStop) {
 
 namespace {
 
-// A model that asks for call-backs from its evaluate: at the evaluate of
-// time at, one for at + after (its id that time).
-class AskingModel : public RecordingModel {
-public:
-  explicit AskingModel(Kernel* kernel) : RecordingModel(kernel), kernel_(kernel) {}
-  struct Ask {
-    int64_t at, after;
-  };
-  std::vector<Ask> asks;
-  void evaluate(int64_t time, int word) override {
-    RecordingModel::evaluate(time, word);
-    for (const Ask& ask : asks)
-      if (ask.at == time) kernel_->scheduleCallback(time + ask.after, this, static_cast<int>(time + ask.after));
-  }
-
-private:
-  Kernel* kernel_;
-};
-
 // A clock of 10 ps, high for 5, from 0 (rises at 0, 10, 20, ...), with the
-// other sources and events of a case, played up to end.
-struct ClockFixture {
-  Kernel kernel;
-  AskingModel model{&kernel};
-  RecordingHost host{&model.log};
+// other sources and events of a case.
+struct ClockFixture : Fixture {
   ClockSource clock{PIN_CLK, 10, 5, 0, TIME_NEVER};
-  std::vector<PinChange> changes;
-  ChangeSource source{&changes};
-
-  ClockFixture() {
-    kernel.pins[PIN_CLK].level = Level::LOW;
-    kernel.pins[PIN_CE].level = Level::HIGH;
-    kernel.pins[PIN_RST].level = Level::LOW;
-    kernel.setModel(&model);
-    kernel.setHostEvents(&host);
-    kernel.addSource(&clock);
-  }
-  void addChanges() {
-    sortChanges(changes);
-    kernel.addSource(&source);
-  }
+  ClockFixture() { kernel.addSource(&clock); }
 };
 
 }  // namespace
@@ -404,7 +379,7 @@ struct ClockFixture {
 TEST(KernelOrder, ClockEdgesAmongOtherEvents) {
   struct Case {
     const char* name;
-    std::vector<AskingModel::Ask> asks;
+    std::vector<RecordingModel::Ask> asks;
     std::vector<PinChange> changes;
     std::vector<int64_t> frames;
     std::vector<std::string> expected;   // from t10 on
