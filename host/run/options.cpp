@@ -17,6 +17,7 @@ enum class Sets {
   STATEMENT,       // one scenario statement: the keyword, then the value
   ANY_STATEMENT,   // one scenario statement: the value itself
   CHOICE,          // an int of Options, to the value of the name given
+  COUNT,           // an int of Options, to the whole number given, 1 to MAX_JOBS
 };
 
 // The names of a choice and the value each stands for, ending with a null
@@ -48,6 +49,11 @@ constexpr Target anyStatement() { return {Sets::ANY_STATEMENT, nullptr, nullptr,
 // what: the wrong-name message's subject ("the window size").
 constexpr Target choice(int Options::*field, const Choice* choices, const char* what) {
   return {Sets::CHOICE, nullptr, nullptr, 0, what, field, choices};
+}
+
+// what: the wrong number's message's subject ("the number of jobs").
+constexpr Target count(int Options::*field, const char* what) {
+  return {Sets::COUNT, nullptr, nullptr, 0, what, field, nullptr};
 }
 
 // The values of --window-size and of --rows.
@@ -103,6 +109,13 @@ constexpr OptionRow OPTION_TABLE[] = {
      "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
      "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
      "not copied into it: load both in the viewer"},
+    {"--junit", {}, "FILE.xml", text(&Options::junit),
+     "also write a JUnit XML report, for CI: a testsuite per scenario, a testcase per "
+     "expectation (a failure's message its FILE:LINE line), an error for bad input or a "
+     "failed action, with --strict the warnings as a failing case"},
+    {"--jobs", {"-j"}, "N", count(&Options::jobs, "the number of jobs"),
+     "a batch runs at most N scenarios side by side (default: as many as the processors "
+     "cthost may run on)"},
     {"--rows", {}, "WHAT", choice(&Options::rows, ROW_CHOICES, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
      "with the reading just before it, and for each whole FREQUENCY window) or all (both)"},
@@ -304,6 +317,23 @@ bool setValue(const OptionRow& option, const std::string& argument, const std::s
     case Sets::SIGNAL:
       options.signals[target.pin] = value;
       return true;
+    case Sets::COUNT: {
+      int number = 0;
+      for (char c : value) {
+        if (!asciidigit(static_cast<unsigned char>(c)) || number > MAX_JOBS) {
+          number = 0;
+          break;
+        }
+        number = number * 10 + (c - '0');
+      }
+      if (number < 1 || number > MAX_JOBS) {
+        error = InputError{argument, 0, 0,
+                           std::string(target.keyword) + " is a whole number from 1 to " + std::to_string(MAX_JOBS)};
+        return false;
+      }
+      options.*target.number = number;
+      return true;
+    }
     case Sets::CHOICE: {
       std::string names;
       for (const Choice* c = target.choices; c->name; ++c) {
@@ -426,11 +456,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
                            "remove the space between the number and its unit (write " + before + argument + ")"};
         return false;
       }
-      if (!options.scenario.empty()) {
-        error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
-        return false;
-      }
-      options.scenario = argument;
+      options.scenarios.push_back(argument);
       continue;
     }
     std::string name = argument, value;
