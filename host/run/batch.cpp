@@ -226,7 +226,11 @@ void Batch::plan() {
 bool Batch::outputsAreTheirOwn(InputError& error) const {
   std::vector<NamedFile> inputs, outputs;
   for (const Item& item : items_) {
-    if (!item.plan) continue;
+    if (!item.plan) {
+      // Bad input, but a file of the user's all the same.
+      inputs.push_back({item.file, "the scenario file"});
+      continue;
+    }
     std::size_t first = outputs.size();
     runFiles(item.options, *item.plan, inputs, outputs);
     // An option's output is named with its scenario; a picture's statement
