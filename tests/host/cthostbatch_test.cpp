@@ -164,32 +164,40 @@ TEST(CthostBatch, WhatABatchCannotTakeIsRefusedBeforeAnythingRuns) {
   EXPECT_EQ(readFile("batch-refused/a.vcd"), vcd);
 }
 
-// Runs side by side take their pictures in turn: each picture shows its own
-// run's panel, the same as the scenario alone takes.
-TEST(CthostBatch, PicturesOfRunsSideBySideShowTheirOwnPanels) {
+// Runs side by side, on every processor, make and bind their models in
+// turn and take their pictures in turn: each picture shows its own run's
+// panel, at the size of every other, the same as the scenario alone takes.
+TEST(CthostBatch, RunsSideBySideOnEveryProcessorShowTheirOwnPanels) {
   const char* const modes[] = {"secs", "hms", "frequency", "count"};
+  const char* const clocks[] = {"1kHz", "3kHz"};
+  std::vector<std::string> names;
   for (const char* folder : {"batch-alone", "batch-side"}) {
     makeFolder(folder);
-    for (const char* mode : modes) {
-      std::string scenario = std::string("mode ") + mode + "\nclock 3kHz\nuntil 1.2s\nframe 10ms\n";
-      for (int ms = 50; ms <= 1200; ms += 50)
-        scenario += "at " + std::to_string(ms) + "ms picture " + mode + "-" + std::to_string(ms) + ".png\n";
-      writeFile(std::string(folder) + "/" + mode + ".txt", scenario);
-    }
+    for (const char* mode : modes)
+      for (const char* clock : clocks) {
+        std::string name = std::string(mode) + "-" + clock;
+        std::string scenario = std::string("mode ") + mode + "\nclock " + clock + "\nuntil 0.6s\nframe 10ms\n";
+        for (int ms = 100; ms <= 600; ms += 100)
+          scenario += "at " + std::to_string(ms) + "ms picture " + name + "-" + std::to_string(ms) + ".png\n";
+        writeFile(std::string(folder) + "/" + name + ".txt", scenario);
+        if (folder[6] == 'a') names.push_back(name);
+      }
   }
-  for (const char* mode : modes) {
-    Result r = cthost({std::string("batch-alone/") + mode + ".txt", "-q"});
+  for (const std::string& name : names) {
+    Result r = cthost({"batch-alone/" + name + ".txt", "-q"});
     ASSERT_EQ(r.status, 0u) << r.err;
   }
-  Result r = cthost({"batch-side", "--jobs", "4", "-q"});
+  Started side({"batch-side", "--jobs", "8", "-q"}, CREATE_SUSPENDED);
+  ASSERT_TRUE(side.onEveryProcessor());
+  Result r = side.wait();
   ASSERT_EQ(r.status, 0u) << r.err;
   int differ = 0;
-  for (const char* mode : modes)
-    for (int ms = 50; ms <= 1200; ms += 50) {
-      std::string name = std::string(mode) + "-" + std::to_string(ms) + ".png";
-      std::string side = readFile("batch-side/" + name);
-      EXPECT_FALSE(side.empty()) << name;
-      differ += side != readFile("batch-alone/" + name);
+  for (const std::string& name : names)
+    for (int ms = 100; ms <= 600; ms += 100) {
+      std::string picture = name + "-" + std::to_string(ms) + ".png";
+      std::string taken = readFile("batch-side/" + picture);
+      EXPECT_FALSE(taken.empty()) << picture;
+      differ += taken != readFile("batch-alone/" + picture);
     }
   EXPECT_EQ(differ, 0);
 }
