@@ -13,9 +13,11 @@
 // of the run needs no lock.
 //
 // The screen: a picture shows the panel for a moment and copies its pixels
-// from the screen, where another session's panel shown at once would lie on
-// top of it (every panel opens at the same place); a session takes its
-// pictures holding screenPicture.
+// through the window's device context. Where the system copies them from
+// the screen (Windows without desktop composition), another session's panel
+// shown at once would lie on top of it, as every panel opens at the same
+// place; so a session takes its pictures holding screenPicture. (Under Wine
+// each window keeps a surface of its own, and the two cannot meet.)
 #ifndef SESSIONLOCKS_H
 #define SESSIONLOCKS_H
 
