@@ -26,14 +26,20 @@ ExpectationOutcome outcome(ExpectationOutcome::State state, const char* got) {
   return o;
 }
 
-// A suite of a run that met one expectation and failed one, and did not
-// reach a third, with --strict and one warning.
-JunitSuite failingSuite() {
+// A suite of a run under --strict.
+JunitSuite strictSuite(const char* name, const char* className, double seconds) {
   JunitSuite suite;
-  suite.name = "runs/a&b.txt";
-  suite.className = "a&b";
-  suite.seconds = 0.0426;
+  suite.name = name;
+  suite.className = className;
+  suite.seconds = seconds;
   suite.strict = true;
+  return suite;
+}
+
+// A suite of a run that met one expectation and failed one, and did not
+// reach a third, with two warnings.
+JunitSuite failingSuite() {
+  JunitSuite suite = strictSuite("runs/a&b.txt", "a&b", 0.0426);
   suite.summary.expectations = {reading("runs/a&b.txt", 3, 1000, "expect at 2s reading 1000"),
                                 reading("runs/a&b.txt", 4, 5, "expect at 2s reading 5"),
                                 reading("--do", 0, 7, "")};
@@ -49,11 +55,7 @@ JunitSuite failingSuite() {
 }
 
 JunitSuite badSuite() {
-  JunitSuite suite;
-  suite.name = "runs/bad.txt";
-  suite.className = "bad";
-  suite.seconds = 0.001;
-  suite.strict = true;
+  JunitSuite suite = strictSuite("runs/bad.txt", "bad", 0.001);
   suite.badInput = "runs/bad.txt:2:1: unknown directive 'clok'";
   suite.summary.exitStatus = 2;
   return suite;
@@ -139,9 +141,7 @@ TEST(JunitReport, ASuitePerScenarioACasePerExpectation) {
 // The warnings' case is there under --strict alone, and passes without a
 // warning; a failed action is an error with every message.
 TEST(JunitReport, WarningsAndFailedActions) {
-  JunitSuite suite;
-  suite.name = suite.className = "x";
-  suite.strict = true;
+  JunitSuite suite = strictSuite("x", "x", 0);
   suite.summary.failures = {"x.txt:3: cannot press mode: the model made no panel", "the CSV file could not be written"};
   std::string xml = junitXml({suite}, 0);
   EXPECT_NE(xml.find("<testcase name=\"warnings (--strict)\" classname=\"x\" time=\"0\"/>\n"), std::string::npos)
