@@ -65,31 +65,31 @@ bool Session::start(std::string& error) {
   }
 
   std::string path = modelPath(plan_.dll);
-  {
-    std::lock_guard<std::mutex> making(modelMaking());
-    if (!library_.load(path, error)) return false;
-    for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
+  // Loaded, made and bound while no other session does (sessionlocks.h).
+  std::unique_lock<std::mutex> making(modelMaking());
+  if (!library_.load(path, error)) return false;
+  for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
 
-    active_ = library_.createactivemodel("CTIMER", nullptr);
-    if (!active_) {
-      error = "the model " + path + " made no object";
-      library_.unload();
-      return false;
-    }
-    part_.popup.setWatcher(this);
-    // A panel that nobody sees needs no digit windows, and without them a
-    // frame repaints nothing (popup.h).
-    part_.popup.allowDigitWindows(panelSeen(plan_));
-    active_->bindPart(&part_);
-    digital_ = active_->digitalModel("CTIMER");
-    if (!digital_) {
-      error = "the model " + path + " gave no digital model";
-      library_.deleteactivemodel(active_);
-      active_ = nullptr;
-      library_.unload();
-      return false;
-    }
+  active_ = library_.createactivemodel("CTIMER", nullptr);
+  if (!active_) {
+    error = "the model " + path + " made no object";
+    library_.unload();
+    return false;
   }
+  part_.popup.setWatcher(this);
+  // A panel that nobody sees needs no digit windows, and without them a
+  // frame repaints nothing (popup.h).
+  part_.popup.allowDigitWindows(panelSeen(plan_));
+  active_->bindPart(&part_);
+  digital_ = active_->digitalModel("CTIMER");
+  if (!digital_) {
+    error = "the model " + path + " gave no digital model";
+    library_.deleteactivemodel(active_);
+    active_ = nullptr;
+    library_.unload();
+    return false;
+  }
+  making.unlock();
   // The settings the panel takes from the properties; the host follows the
   // clicks of their buttons from here (command).
   mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
