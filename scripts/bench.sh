@@ -59,6 +59,16 @@ for program in evaluate_bench host_bench frame_bench rows_bench; do
   tr -d '\r' <"$out/$program.log" | grep -E '^(row|cell)	' >>"$rows" || true
 done
 
+# The batch row (bench/host/batchbench.sh): a scenario's share of a batch of
+# 40 in one call of cthost.exe against a call of its own, each call through
+# cmake/wine-run.sh with a fresh Wine start, as scripts/run.sh makes it; in
+# the tree's Wine lane "batchbench", whose session it ends.
+cmake --build --preset win32 --target cthost >/dev/null
+if ! bench/host/batchbench.sh "$win32" "$out" >"$out/batch_bench.log" 2>&1; then
+  failed="$failed batch_bench"
+fi
+grep -E '^(row|cell)	' "$out/batch_bench.log" >>"$rows" || true
+
 grep '^cell	' "$rows" | cut -f2- >"$out/cells.txt" || true
 
 status=0

@@ -1,31 +1,32 @@
 // cthost: the host simulator's command line. Reads the scenario and the
 // options, runs the model and prints what it shows, then the summary and,
 // on stderr, the warnings at the instrument's limits (and with --json the
-// same for scripts, runsummary.h). Exit status: 0 for a completed run that
-// met every expectation, 1 when it completed but an expectation or an
-// action failed (a press, a picture, an output file), the model could not
-// be run, the standard output was closed or (--strict) there was a warning,
-// 2 for bad input, INTERRUPTED_STATUS for a live run stopped by Ctrl-C.
+// same for scripts, runsummary.h; with --junit a JUnit report,
+// junitreport.h); the run itself, its outputs and its exit status are
+// scenariorun.h's. Several scenario files, or a folder of them, are a batch
+// (batch.h): each runs as a run of its own, side by side, in this one
+// process.
 //
 // The arguments are read from the wide command line (commandline.h), so
 // that every name arrives as the user wrote it, and are kept in UTF-8, in
 // which every text the program writes is; a console is told to show UTF-8.
 //
-// The outputs (--csv, --json, --plot, --vcd-out, the pictures) are written
-// whole or not at all (wholeoutput.h): put in place only at the end of a
-// run that completed, or of a live run that the user stopped; a run that
-// ends in bad input (a VCD's fault found during the run too), that is
+// The outputs (--csv, --json, --plot, --vcd-out, the pictures, --junit) are
+// written whole or not at all (wholeoutput.h): put in place only at the end
+// of a run that completed, or of a live run that the user stopped; a run
+// that ends in bad input (a VCD's fault found during the run too), that is
 // killed, whose standard output is closed or whose output fails to be
 // written leaves every file as it was, but those it wrote whole.
+#include "batch.h"
 #include "commandline.h"
 #include "modelfacts.h"
 #include "modellibrary.h"
 #include "options.h"
-#include "report.h"
 #include "runplan.h"
-#include "runsummary.h"
+#include "scenariorun.h"
 #include "session.h"
 #include "systemerror.h"
+#include "windowsizesetting.h"
 #include "windowspath.h"
 
 #include <windows.h>
@@ -43,28 +44,9 @@
 
 namespace {
 
-// The exit status of a live run stopped by Ctrl-C, as shells report a
-// program that an interrupt ended (128 + SIGINT).
-const int INTERRUPTED_STATUS = 130;
-
 int badInput(const std::string& message) {
   std::fprintf(stderr, "cthost: %s\n", message.c_str());
   return 2;
-}
-
-// The per-user panel size (a SizeChoice) that the model reads when its
-// first panel is bound: HKEY_CURRENT_USER\SETTINGS_KEY, WINDOW_SCALE_VALUE,
-// REG_DWORD.
-bool storeWindowSize(int size) {
-  HKEY key;
-  if (RegCreateKeyExA(HKEY_CURRENT_USER, SETTINGS_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                      nullptr) != ERROR_SUCCESS)
-    return false;
-  DWORD value = static_cast<DWORD>(size);
-  bool stored = RegSetValueExA(key, WINDOW_SCALE_VALUE, 0, REG_DWORD,
-                               reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return stored;
 }
 
 // The version in the version resource of the PE file at path, from its fixed
@@ -114,78 +96,30 @@ int printVersions(const Options& options) {
   return 0;
 }
 
-// Whether the standard output has taken everything written to it.
-bool outputWritten() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
-
-int runPlan(const RunPlan& plan) {
-  Report report(stdout, plan.quiet, plan.rows);
-  FileFault fault;
-  if (!plan.csv.empty() && !report.openCsv(plan.csv, fault)) return badInput(fault.text());
-  // Started before the run, so that a run whose summary cannot be written
-  // does not start; written at its end.
-  WholeOutput json;
-  if (!plan.json.empty() && !json.create(plan.json, "JSON file", WholeOutput::BYTES, fault))
-    return badInput(fault.text());
-  for (const std::string& warning : plan.warnings) std::fprintf(stderr, "cthost: warning: %s\n", warning.c_str());
-
-  Session session(plan, report);
-  std::string failure;
-  if (!session.start(failure)) return badInput(failure);
-  char until[SECONDS_TEXT_SIZE], frame[SECONDS_TEXT_SIZE];
-  int decimals = decimalsOf(plan.frame);
-  int untilDecimals = decimalsOf(plan.until);
-  if (untilDecimals > decimals) decimals = untilDecimals;
-  if (decimals < 3) decimals = 3;
-  if (!plan.quiet)
-    std::printf("# %s; %s; %ss in frames of %ss\n", plan.source.c_str(), driversText(plan).c_str(),
-                formatSeconds(plan.until, 0, until), formatSeconds(plan.frame, 0, frame));
-  report.heading(decimals);
-  // The table's rows have all gone out when it returns.
-  session.play();
-  session.finish();
-  // Its reader is gone (the run has said so): nothing more is written.
-  if (session.tableLost()) return 1;
-
-  RunSummary summary;
-  summary.source = plan.source;
-  summary.model = plan.model;
-  summary.figures = session.figures();
-  summary.expectations = plan.expectations;
-  summary.outcomes = session.outcomes();
-  summary.statistics = session.statistics();
-  std::fputs(summaryText(summary).c_str(), stdout);
-  if (!outputWritten()) {
-    std::fprintf(stderr, "cthost: the standard output is closed (no output is written)\n");
+// A call of one scenario file, or none.
+int runOne(const Options& options) {
+  double started = wallClock();
+  const std::string file = options.scenarios.empty() ? std::string() : options.scenarios[0];
+  Options run;
+  InputError error;
+  RunPlan plan;
+  if (!scenarioOptions(options, file, run, error) || !buildPlan(run, plan, error)) return badInput(error.text());
+  if (options.windowSize != SizeChoice::UNSET && !storeWindowSize(options.windowSize)) {
+    std::fprintf(stderr, "cthost: the window size could not be stored\n");
     return 1;
   }
-  std::vector<std::string> warnings = warningLines(summary);
-  for (const std::string& warning : warnings) std::fprintf(stderr, "cthost: %s\n", warning.c_str());
-  std::fflush(stderr);
-
-  int status = summary.failed() ? 1 : 0;
-  if (plan.strict && (!warnings.empty() || !plan.warnings.empty())) status = 1;
-  summary.failures = session.failures();
-  if (const InputError* fault = session.vcdFault()) {
-    // Bad input: the run's outputs are given up with the session.
-    InputError named = *fault;
-    nameFullPathOfUnreadable(plan.vcdFile, named);
-    summary.failures.push_back(named.text());
-    for (const std::string& message : summary.failures) std::fprintf(stderr, "cthost: %s\n", message.c_str());
-    return 2;
-  }
-  if (!report.commitCsv(fault)) summary.failures.push_back(fault.text());
-  session.commitOutputs(summary.failures);
-  if (!summary.failures.empty()) status = 1;
-  if (session.interrupted()) status = INTERRUPTED_STATUS;
-  for (const std::string& message : summary.failures) std::fprintf(stderr, "cthost: %s\n", message.c_str());
-  if (json.file()) {
-    summary.exitStatus = status;
-    std::string text = summaryJson(summary);
-    std::fwrite(text.data(), 1, text.size(), json.file());
-    if (!json.commit(fault)) {
-      std::fprintf(stderr, "cthost: %s\n", fault.text().c_str());
-      if (status == 0) status = 1;
-    }
+  // Started before the run, as the JSON is; written when the run's outputs
+  // are.
+  WholeOutput junit;
+  FileFault fault;
+  if (!options.junit.empty() && !junit.create(options.junit, "JUnit report", WholeOutput::BYTES, fault))
+    return badInput(fault.text());
+  RunResult result;
+  int status = runPlan(plan, RunText{stdout, stderr}, result);
+  if (junit.file() && result.outputsWritten) {
+    double seconds = wallClock() - started;
+    if (!commitJunit(junit, {junitSuite(file, result, plan.strict, seconds)}, seconds, stderr) && status == 0)
+      status = 1;
   }
   return status;
 }
@@ -209,13 +143,7 @@ int main() {
       return 0;
     }
     if (options.version) return printVersions(options);
-    RunPlan plan;
-    if (!buildPlan(options, plan, error)) return badInput(error.text());
-    if (options.windowSize != SizeChoice::UNSET && !storeWindowSize(options.windowSize)) {
-      std::fprintf(stderr, "cthost: the window size could not be stored\n");
-      return 1;
-    }
-    return runPlan(plan);
+    return isBatch(options) ? runBatch(options) : runOne(options);
   } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "cthost: out of memory\n");
     return 1;

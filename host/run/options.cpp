@@ -17,6 +17,7 @@ enum class Sets {
   STATEMENT,       // one scenario statement: the keyword, then the value
   ANY_STATEMENT,   // one scenario statement: the value itself
   CHOICE,          // an int of Options, to the value of the name given
+  COUNT,           // an int of Options, to the whole number given, 1 to MAX_JOBS
 };
 
 // The names of a choice and the value each stands for, ending with a null
@@ -48,6 +49,11 @@ constexpr Target anyStatement() { return {Sets::ANY_STATEMENT, nullptr, nullptr,
 // what: the wrong-name message's subject ("the window size").
 constexpr Target choice(int Options::*field, const Choice* choices, const char* what) {
   return {Sets::CHOICE, nullptr, nullptr, 0, what, field, choices};
+}
+
+// what: the wrong number's message's subject ("the number of jobs").
+constexpr Target count(int Options::*field, const char* what) {
+  return {Sets::COUNT, nullptr, nullptr, 0, what, field, nullptr};
 }
 
 // The values of --window-size and of --rows.
@@ -103,6 +109,13 @@ constexpr OptionRow OPTION_TABLE[] = {
      "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
      "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
      "not copied into it: load both in the viewer"},
+    {"--junit", {}, "FILE.xml", text(&Options::junit),
+     "also write a JUnit XML report, for CI: a testsuite per scenario, a testcase per "
+     "expectation (a failure's message its FILE:LINE line), an error for bad input or a "
+     "failed action, with --strict the warnings as a failing case"},
+    {"--jobs", {"-j"}, "N", count(&Options::jobs, "the number of jobs"),
+     "a batch runs at most N scenarios side by side (default: as many as the processors "
+     "cthost may run on)"},
     {"--rows", {}, "WHAT", choice(&Options::rows, ROW_CHOICES, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
      "with the reading just before it, and for each whole FREQUENCY window) or all (both)"},
@@ -122,6 +135,7 @@ constexpr OptionRow OPTION_TABLE[] = {
 // --help around the tables of options and of scenario statements.
 const char HELP_BEFORE[] =
     "usage: cthost [SCENARIO] [options]\n"
+    "       cthost SCENARIO|FOLDER... [options]       a batch (below)\n"
     "\n"
     "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
     "one row per animation frame: the time, the mode, the reading and the eight\n"
@@ -161,6 +175,18 @@ const char HELP_AFTER[] =
     "Outputs are written whole or not at all: put in place only at the end of a\n"
     "run that completed (or a live run you stopped); bad input, a kill, a closed\n"
     "standard output or a failed write leaves every file as it was.\n"
+    "\n"
+    "A batch: several scenario files, or a folder (its *.txt files, in name\n"
+    "order), each run as a run of its own, up to --jobs side by side, in one\n"
+    "process. Each scenario's table and summary (none with -q) and its messages\n"
+    "are printed whole in the order given, then its line,\n"
+    "  FILE: passed (status 0), expectations: 4 met, 0 failed; 0.052s\n"
+    "and at the end a total line. An output option names each scenario's file\n"
+    "with {name}, the scenario's file name without .txt (--csv out/{name}.csv),\n"
+    "in a batch it must; no two scenarios may write one file, nor one an input of\n"
+    "another. --live is refused. A scenario that is bad input does not run; the\n"
+    "others do. The exit status is the worst of the scenarios': 2 over 130 over\n"
+    "1 over 0. --junit FILE.xml writes one report of every scenario of the call.\n"
     "\n"
     "Start: once attached, the model is evaluated at time 0 with the initial levels\n"
     "(of the scenario or the VCD) and no edges, after its call-backs of time 0 and\n"
@@ -304,6 +330,23 @@ bool setValue(const OptionRow& option, const std::string& argument, const std::s
     case Sets::SIGNAL:
       options.signals[target.pin] = value;
       return true;
+    case Sets::COUNT: {
+      int number = 0;
+      for (char c : value) {
+        if (!asciidigit(static_cast<unsigned char>(c)) || number > MAX_JOBS) {
+          number = 0;
+          break;
+        }
+        number = number * 10 + (c - '0');
+      }
+      if (number < 1 || number > MAX_JOBS) {
+        error = InputError{argument, 0, 0,
+                           std::string(target.keyword) + " is a whole number from 1 to " + std::to_string(MAX_JOBS)};
+        return false;
+      }
+      options.*target.number = number;
+      return true;
+    }
     case Sets::CHOICE: {
       std::string names;
       for (const Choice* c = target.choices; c->name; ++c) {
@@ -426,11 +469,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
                            "remove the space between the number and its unit (write " + before + argument + ")"};
         return false;
       }
-      if (!options.scenario.empty()) {
-        error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
-        return false;
-      }
-      options.scenario = argument;
+      options.scenarios.push_back(argument);
       continue;
     }
     std::string name = argument, value;

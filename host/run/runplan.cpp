@@ -1,5 +1,6 @@
 #include "runplan.h"
 
+#include "batchnames.h"
 #include "defaultscenario.h"
 #include "devicenames.h"
 #include "fileclash.h"
@@ -10,8 +11,16 @@
 #include "windowspath.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
+
+// The scenario file of a run's options; empty for none.
+const std::string& scenarioOf(const Options& options) {
+  static const std::string none;
+  assert(options.scenarios.size() <= 1);
+  return options.scenarios.empty() ? none : options.scenarios[0];
+}
 
 // A name that Windows takes for a device (devicenames.h) is no file of a
 // run: refused, the fault naming it by what (the name, or the option or
@@ -29,7 +38,8 @@ std::vector<NamedFile> optionOutputs(const Options& options) {
                                                               {&options.json, "--json "},
                                                               {&options.panel, "--panel "},
                                                               {&options.plot, "--plot "},
-                                                              {&options.vcdOut, "--vcd-out "}};
+                                                              {&options.vcdOut, "--vcd-out "},
+                                                              {&options.junit, "--junit "}};
   for (const auto& n : named)
     if (!n.first->empty()) outputs.push_back({*n.first, n.second + *n.first});
   return outputs;
@@ -38,7 +48,8 @@ std::vector<NamedFile> optionOutputs(const Options& options) {
 // The files that the options name, before anything is read: none may be a
 // device, which a read would find empty or wait on, and a write reach.
 bool optionFilesAreFiles(const Options& options, InputError& error) {
-  if (!options.scenario.empty() && !notADevice(options.scenario, options.scenario, error)) return false;
+  const std::string& scenario = scenarioOf(options);
+  if (!scenario.empty() && !notADevice(scenario, scenario, error)) return false;
   if (!options.vcd.empty() && !notADevice(options.vcd, "--vcd " + options.vcd, error)) return false;
   if (!options.dll.empty() && !notADevice(options.dll, "--dll " + options.dll, error)) return false;
   for (const NamedFile& output : optionOutputs(options))
@@ -161,20 +172,45 @@ bool modelExists(const RunPlan& plan, InputError& error) {
   return false;
 }
 
-// No output may be an input or another output, however its name is written
-// (fileclash.h): each is checked before anything is written.
-bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
-  std::vector<NamedFile> inputs;
-  if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
+}  // namespace
+
+void runFiles(const Options& options, const RunPlan& plan, std::vector<NamedFile>& inputs,
+              std::vector<NamedFile>& outputs) {
+  if (!scenarioOf(options).empty()) inputs.push_back({scenarioOf(options), "the scenario file"});
   if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
   inputs.push_back({modelPath(plan.dll), "the model"});
-  std::vector<NamedFile> outputs = optionOutputs(options);
+  std::vector<NamedFile> named = optionOutputs(options);
+  outputs.insert(outputs.end(), named.begin(), named.end());
   for (const PanelAction& action : plan.actions)
     if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
+}
+
+bool noOutputClashes(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs, InputError& error) {
   FileFault fault;
   if (!findClash(inputs, outputs, fault)) return true;
   error = InputError{fault.file, 0, 0, fault.message};
   return false;
+}
+
+bool junitNameIsSound(const std::string& junit, InputError& error) {
+  if (junit.empty()) return true;
+  if (namesTheScenario(junit))
+    error = InputError{"--junit " + junit, 0, 0, "the report holds every scenario of the call: its name takes no {name}"};
+  else if (!hasFileEnding(junit, ".xml"))
+    error = InputError{"--junit " + junit, 0, 0, "a JUnit report is written as XML: its name must end in .xml"};
+  else
+    return true;
+  return false;
+}
+
+namespace {
+
+// No output may be an input or another output, however its name is written
+// (fileclash.h): each is checked before anything is written.
+bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
+  std::vector<NamedFile> inputs, outputs;
+  runFiles(options, plan, inputs, outputs);
+  return noOutputClashes(inputs, outputs, error);
 }
 
 }  // namespace
@@ -199,14 +235,15 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
     return false;
   }
-  if (!optionFilesAreFiles(options, error)) return false;
+  if (!junitNameIsSound(options.junit, error) || !optionFilesAreFiles(options, error)) return false;
   Scenario scenario;
-  if (!options.scenario.empty()) {
-    if (!readScenarioFile(options.scenario, scenario, error)) {
-      nameFullPathOfUnreadable(options.scenario, error);
+  const std::string& file = scenarioOf(options);
+  if (!file.empty()) {
+    if (!readScenarioFile(file, scenario, error)) {
+      nameFullPathOfUnreadable(file, error);
       return false;
     }
-    plan.source = "scenario " + options.scenario;
+    plan.source = "scenario " + file;
   } else if (!saysWhatToRun(options)) {
     if (!readScenarioText(DEFAULT_SCENARIO, "built-in scenario", scenario, error)) return false;
     plan.source = "built-in scenario";

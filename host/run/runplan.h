@@ -4,6 +4,7 @@
 #ifndef RUNPLAN_H
 #define RUNPLAN_H
 
+#include "fileclash.h"
 #include "inputerror.h"
 #include "options.h"
 #include "scenario.h"
@@ -53,16 +54,32 @@ std::string driversText(const RunPlan& plan);
 // The most frames a run may have.
 const int64_t MAX_FRAMES = 10000000;
 
-// Builds the plan. Files named on the command line are relative to the
+// Builds the plan of a run of one scenario file at most (options.scenarios).
+// Files named on the command line are relative to the
 // current directory, files named in a scenario file relative to its
 // directory; a file that cannot be read is named by its full path. No file
 // of the run may have a device's name (devicenames.h), whichever file it is;
 // the model must exist. No output (--csv, --json, --panel, --plot,
-// --vcd-out, a picture) may be one of the run's inputs (the scenario, the
+// --vcd-out, --junit, a picture) may be one of the run's inputs (the scenario, the
 // VCD, the model) or another output, however the names are written
 // (fileclash.h); a name that cannot be resolved is refused. On failure
 // stores the fault in error and returns false.
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error);
+
+// The files of a run planned from options: appends its inputs (the
+// scenario, the VCD, the model) to inputs and its outputs (the options',
+// --junit among them, each named by its option as written: "--csv x.csv";
+// the pictures that it takes, by their statement) to outputs.
+void runFiles(const Options& options, const RunPlan& plan, std::vector<NamedFile>& inputs,
+              std::vector<NamedFile>& outputs);
+
+// Whether no output is an input or another output (findClash, fileclash.h);
+// false, with the fault, when one is.
+bool noOutputClashes(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs, InputError& error);
+
+// Whether --junit (empty: none) names an XML file, with no {name} in it (it
+// is the call's one report); false, with the fault, when it does not.
+bool junitNameIsSound(const std::string& junit, InputError& error);
 
 // A fault "cannot read: ..." about the whole file path (readWholeFile,
 // VcdReader) names the full path that was tried instead (displayPath,

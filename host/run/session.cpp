@@ -7,6 +7,7 @@
 
 #include "modelfacts.h"
 #include "plotsvg.h"
+#include "sessionlocks.h"
 #include "valuetext.h"
 #include "vcdwriter.h"
 
@@ -15,11 +16,15 @@
 #include <io.h>
 
 double wallClock() {
-  static LARGE_INTEGER frequency{};
-  if (!frequency.QuadPart) QueryPerformanceFrequency(&frequency);
+  // Made once, by whichever thread comes first.
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
   LARGE_INTEGER now;
   QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+  return static_cast<double>(now.QuadPart) / frequency;
 }
 
 namespace {
@@ -36,8 +41,8 @@ bool panelSeen(const RunPlan& plan) {
   return false;
 }
 
-Session::Session(const RunPlan& plan, Report& report)
-    : plan_(plan), report_(report), part_(&properties_), instance_(&properties_, &kernel),
+Session::Session(const RunPlan& plan, Report& report, std::FILE* err)
+    : plan_(plan), report_(report), err_(err), part_(&properties_), instance_(&properties_, &kernel),
       active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
       gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), interrupted_(false),
       tableLost_(false), kernelBusy_(false), holdPresses_(false), outcomes_(plan.expectations.size()),
@@ -60,6 +65,8 @@ bool Session::start(std::string& error) {
   }
 
   std::string path = modelPath(plan_.dll);
+  // Loaded, made and bound while no other session does (sessionlocks.h).
+  std::unique_lock<std::mutex> making(modelMaking());
   if (!library_.load(path, error)) return false;
   for (const auto& property : plan_.properties) properties_.set(property.first, property.second);
 
@@ -82,6 +89,7 @@ bool Session::start(std::string& error) {
     library_.unload();
     return false;
   }
+  making.unlock();
   // The settings the panel takes from the properties; the host follows the
   // clicks of their buttons from here (command).
   mode_ = texttoint(properties_.find(PROPERTY_MODE.name), PROPERTY_MODE.fallback);
@@ -196,10 +204,10 @@ void Session::progress(double wall) {
   char until[SECONDS_TEXT_SIZE];
   double now = secondsOf(kernel.now());
   double share = plan_.until > 0 ? 100.0 * static_cast<double>(kernel.now()) / static_cast<double>(plan_.until) : 100;
-  bool console = _isatty(_fileno(stderr)) != 0;
-  std::fprintf(stderr, "cthost: %3.0f%%, %.3fs of %ss simulated in %.0fs%s", share, now,
+  bool console = _isatty(_fileno(err_)) != 0;
+  std::fprintf(err_, "cthost: %3.0f%%, %.3fs of %ss simulated in %.0fs%s", share, now,
                formatSeconds(plan_.until, 0, until), elapsed, console ? "\r" : "\n");
-  std::fflush(stderr);
+  std::fflush(err_);
   progressShown_ = console;
 }
 
@@ -217,9 +225,9 @@ void Session::play() {
     }
   }
   flushTable();
-  if (progressShown_) std::fputs("\n", stderr);
+  if (progressShown_) std::fputs("\n", err_);
   if (!stopCause_.empty() && !reachedEnd())
-    std::fprintf(stderr, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
+    std::fprintf(err_, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
                  stopCause_.c_str());
   figures_.wallSeconds = wallClock() - startWall_;
   figures_.simulated = kernel.now();

@@ -16,9 +16,10 @@
 // TIME modes reportData recomputes the reading from the time while the gate
 // is open, so reading twice at one time (a frame and an expectation) gives
 // the same, and nothing later depends on how often it was read. An
-// expectation is reported as it is checked, one line on stderr when it
-// fails (expectation.h); those that the run does not reach (it ends first,
-// or a live run is stopped) fail as never reached when it ends.
+// expectation is reported as it is checked, one line on the messages'
+// stream when it fails (expectation.h); those that the run does not reach
+// (it ends first, or a live run is stopped) fail as never reached when it
+// ends.
 //
 // An expectation over an interval (from TIME to TIME) is checked at its
 // start, as one at that time is, then after every frame, pin event,
@@ -65,6 +66,9 @@
 // the panel stays hidden, which the run says, and a run with a length ends
 // there.
 //
+// Sessions may run side by side on threads of their own: sessionlocks.h
+// says what they take in turn.
+//
 // Any run stops as soon as the table cannot be written (its standard output
 // was closed: tableLost), saying so. The table's rows go out in blocks
 // (report.h): at each look at the progress of a run at full speed (so that
@@ -107,7 +111,10 @@
 
 class Session : public HostEvents, public PopupWatcher, public EvaluateListener, public PinObserver {
 public:
-  Session(const RunPlan& plan, Report& report);
+  // err: the stream of the run's messages (a failed expectation's line,
+  // the progress); the table's rows held back go to the report's stream
+  // before each, so that a terminal shows it in its place.
+  Session(const RunPlan& plan, Report& report, std::FILE* err = stderr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -214,6 +221,7 @@ private:
 
   const RunPlan& plan_;
   Report& report_;
+  std::FILE* err_;
   ModelLibrary library_;
   Properties properties_;
   SchemPart part_;

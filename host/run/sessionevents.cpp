@@ -6,6 +6,7 @@
 
 #include "modelfacts.h"
 #include "panelpicture.h"
+#include "sessionlocks.h"
 
 #include <cstdio>
 
@@ -109,8 +110,8 @@ void Session::expectationChecked(int64_t time, const Expectation& expectation, c
   if (met) return;
   // After the table's rows so far, so that a terminal shows it in its place.
   flushTable();
-  std::fprintf(stderr, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
-  std::fflush(stderr);
+  std::fprintf(err_, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
+  std::fflush(err_);
 }
 
 // Those the run did not reach fail at its end, where it stopped.
@@ -182,7 +183,12 @@ void Session::readBeforePress() {
 void Session::picture(const std::string& file, const std::string& where) {
   pumpMessages();
   std::string error, png;
-  if (!panelPicture(part_.popup.window(), png, error)) {
+  bool taken;
+  {
+    std::lock_guard<std::mutex> screen(screenPicture());
+    taken = panelPicture(part_.popup.window(), png, error);
+  }
+  if (!taken) {
     failures_.push_back(where + ": cannot write the panel picture " + file + ": " + error);
     return;
   }

@@ -101,7 +101,7 @@ void Session::playLive() {
   HWND panel = part_.popup.window();
   bool shown = false;
   if (!hasDisplay()) {
-    std::fprintf(stderr, "cthost: there is no display to show the panel on: it stays hidden (Ctrl-C stops "
+    std::fprintf(err_, "cthost: there is no display to show the panel on: it stays hidden (Ctrl-C stops "
                          "the run)\n");
   } else if (panel) {
     active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
@@ -124,10 +124,10 @@ void Session::playLive() {
       if (!shown) break;
       char end[SECONDS_TEXT_SIZE];
       flushTable();
-      std::fprintf(stderr, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
+      std::fprintf(err_, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
                            "until it is closed (Esc on the panel, its close box or Ctrl-C)\n",
                    formatSeconds(until_, 0, end));
-      std::fflush(stderr);
+      std::fflush(err_);
     }
     if (!stopCause_.empty()) break;
     MsgWaitForMultipleObjects(1, &consoleStop, FALSE, TICK_MS, QS_ALLINPUT);

@@ -373,7 +373,9 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
        "cthost: --do 'at 0.5s picture out.txt':1:17: a picture is written as PNG: its name must end in .png"},
       {{"--bogus"}, "cthost: --bogus: unknown option"},
       {{"--until"}, "cthost: --until: needs a value"},
-      {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
+      // Two scenario files are a batch, where each scenario writes an output
+      // of its own.
+      {{"a.txt", "b.txt", "--csv", "x.csv"}, "cthost: --csv x.csv: every scenario of a batch would write it"},
       {{"--csv", "a.csv", "--csv", "b.csv"}, "cthost: --csv b.csv: a second --csv; the first is --csv a.csv"},
       {{"--clk", "clk", "--vcd", "a.vcd", "--clk", "tb.clk"},
        "cthost: --clk tb.clk: a second --clk; the first is --clk clk"},

@@ -92,6 +92,14 @@ public:
   Started& operator=(const Started&) = delete;
 
   DWORD id() const { return process_.dwProcessId; }
+  // Lets a process started with CREATE_SUSPENDED run on every processor of
+  // the machine (not only the one of the test's Wine lane, where its
+  // threads could only take turns), and starts it. False when it cannot.
+  bool onEveryProcessor() {
+    DWORD_PTR process = 0, system = 0;
+    return process_.hProcess && GetProcessAffinityMask(process_.hProcess, &process, &system) &&
+           SetProcessAffinityMask(process_.hProcess, system) && ResumeThread(process_.hThread) != static_cast<DWORD>(-1);
+  }
   // Whether it still runs after waiting ms milliseconds for it to end.
   bool runsAfter(DWORD ms) const {
     return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;

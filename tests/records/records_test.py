@@ -10,7 +10,13 @@ vcd: cthost.exe writes examples with --vcd-out; GTKWave's vcd2fst takes each
 VCD in and fst2vcd writes it out again, and the declarations and the values at
 chosen times must be the run's.
 
-usage: records_test.py plot|vcd WINE_RUN BUILD_DIR CTHOST EXAMPLES WORK_DIR
+junit: cthost.exe runs a folder of scenarios as a batch with --junit; Debian's
+junitparser reads the report, which must hold a suite per scenario with its
+counts, a case per expectation with its result, a failure's message the line
+cthost printed, an error for a scenario that was bad input or failed an action,
+and the warnings' failing case under --strict.
+
+usage: records_test.py plot|vcd|junit WINE_RUN BUILD_DIR CTHOST EXAMPLES WORK_DIR
 
 Exit status 0 when every check holds, 1 otherwise.
 """
@@ -301,12 +307,84 @@ def vcd_checks(wine_run, build, cthost, examples, work):
         print("%s: %d values checked" % (example, len(expected)))
 
 
+# --- JUnit, as junitparser reads it ---
+
+JUNIT_SCENARIOS = {
+    "a-passes.txt": "mode count\nclock 1kHz\nuntil 1s\nexpect at 0.5s reading 501\nexpect at 1s digits 00001001\n",
+    "b-fails.txt": "mode count\nclock 1kHz\nuntil 1s\nexpect at 0.5s reading 500\n"
+                   "expect from 0.2s to 0.8s reading 0..300\nexpect at 2s reading 2001\n",
+    "c-bad.txt": "mode count\nclok 1kHz\n",
+    "d-warns.txt": "mode secs\nuntil 101s\nframe 101s\nexpect at 101s reading 101000000\n",
+    "e-action & \u00fc.txt": "mode count\nclock 1kHz\nuntil 1s\nat 0.5s picture no-such-folder/x.png\n"
+                             "expect at 1s reading 1001\n",
+}
+
+# Each suite in name order: its cases in time order (name after
+# "FILE:LINE: ", or as it is; the kind of its result, None when it passed).
+JUNIT_SUITES = [
+    ("a-passes.txt", [("expect at 0.5s reading 501", None), ("expect at 1s digits 00001001", None),
+                      ("warnings (--strict)", None)]),
+    ("b-fails.txt", [("expect from 0.2s to 0.8s reading 0..300", "failure"), ("expect at 0.5s reading 500", "failure"),
+                     ("expect at 2s reading 2001", "failure"), ("warnings (--strict)", None)]),
+    ("c-bad.txt", [("run", "error")]),
+    ("d-warns.txt", [("expect at 101s reading 101000000", None), ("warnings (--strict)", "failure")]),
+    ("e-action & \u00fc.txt", [("expect at 1s reading 1001", None), ("warnings (--strict)", None), ("run", "error")]),
+]
+
+
+def junit_checks(wine_run, build, cthost, examples, work):
+    try:
+        import junitparser
+    except ImportError:
+        sys.exit("records: %s has no junitparser; scripts/setup.sh installs python3-junitparser" % sys.executable)
+    folder = os.path.join(work, "suite")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name, text in JUNIT_SCENARIOS.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    report = os.path.join(work, "report.xml")
+    if os.path.exists(report):
+        os.remove(report)
+    result = subprocess.run([wine_run, build, cthost, "suite", "--strict", "-q", "--junit", "report.xml"], cwd=work,
+                            capture_output=True, text=True, encoding="utf-8")
+    check(result.returncode == 2, "junit: the batch ended with status %d, not 2 (a scenario is bad input)\n%s"
+          % (result.returncode, result.stderr))
+    # What cthost printed of each failure, without its "cthost: ".
+    printed = {line[len("cthost: "):] if line.startswith("cthost: ") else line for line in result.stderr.splitlines()}
+    xml = junitparser.JUnitXml.fromfile(report)
+    suites = list(xml)
+    check([s.name for s in suites] == ["suite/" + name for name, _ in JUNIT_SUITES],
+          "junit: the suites are %s" % [s.name for s in suites])
+    totals = [0, 0, 0]
+    for suite, (name, cases) in zip(suites, JUNIT_SUITES):
+        got = []
+        for case in suite:
+            results = [r for r in case.result if isinstance(r, (junitparser.Failure, junitparser.Error))]
+            kind = None
+            if results:
+                kind = "failure" if isinstance(results[0], junitparser.Failure) else "error"
+                check(results[0].message in printed, "junit: %s: %s's message %r is no line cthost printed"
+                      % (name, case.name, results[0].message))
+            check(case.classname == name[:-4], "junit: %s: the classname of %s is %s" % (name, case.name, case.classname))
+            got.append((case.name.split(": ", 1)[1] if case.name.startswith("suite/") else case.name, kind))
+        check(got == cases, "junit: %s: the cases are %s, not %s" % (name, got, cases))
+        counts = [len(cases), sum(k == "failure" for _, k in cases), sum(k == "error" for _, k in cases)]
+        check([suite.tests, suite.failures, suite.errors] == counts,
+              "junit: %s counts %s, not %s" % (name, [suite.tests, suite.failures, suite.errors], counts))
+        totals = [t + c for t, c in zip(totals, counts)]
+    check([xml.tests, xml.failures, xml.errors] == totals,
+          "junit: the report counts %s, not %s" % ([xml.tests, xml.failures, xml.errors], totals))
+    print("junit: %d suites, %d cases, %d failures, %d errors read back" % (len(suites), *totals))
+
+
 def main():
-    if len(sys.argv) != 7 or sys.argv[1] not in ("plot", "vcd"):
+    checks = {"plot": plot_checks, "vcd": vcd_checks, "junit": junit_checks}
+    if len(sys.argv) != 7 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     which, wine_run, build, cthost, examples, work = sys.argv[1:]
     os.makedirs(work, exist_ok=True)
-    (plot_checks if which == "plot" else vcd_checks)(wine_run, build, cthost, examples, work)
+    checks[which](wine_run, build, cthost, examples, work)
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

@@ -35,7 +35,7 @@ std::string describe(const Options& o) {
   auto add = [&](const char* field, const std::string& value) {
     if (!value.empty()) items.push_back(std::string(field) + "=" + value);
   };
-  add("scenario", o.scenario);
+  for (const std::string& scenario : o.scenarios) add("scenario", scenario);
   add("dll", o.dll);
   add("vcd", o.vcd);
   add("clk", o.signals[PIN_CLK]);
@@ -46,6 +46,8 @@ std::string describe(const Options& o) {
   add("panel", o.panel);
   add("plot", o.plot);
   add("vcd-out", o.vcdOut);
+  add("junit", o.junit);
+  if (o.jobs) items.push_back("jobs=" + std::to_string(o.jobs));
   if (o.windowSize != -1) items.push_back("window-size=" + std::to_string(o.windowSize));
   if (o.rows != Rows::FRAMES) items.push_back("rows=" + std::to_string(o.rows));
   for (const OptionStatement& s : o.statements)
@@ -76,6 +78,10 @@ const EffectCase EFFECT_CASES[] = {
     {{"--panel=end.png"}, "panel=end.png"},
     {{"--plot", "run.svg"}, "plot=run.svg"},
     {{"--vcd-out=run.vcd"}, "vcd-out=run.vcd"},
+    {{"--junit", "report.xml"}, "junit=report.xml"},
+    {{"--jobs", "4"}, "jobs=4"},
+    {{"-j", "64"}, "jobs=64"},
+    {{"-j=007"}, "jobs=7"},
     {{"--window-size", "auto"}, "window-size=0"},
     {{"--window-size", "x1"}, "window-size=1"},
     {{"--window-size=x2"}, "window-size=2"},
@@ -112,6 +118,10 @@ const EffectCase EFFECT_CASES[] = {
     {{"--", "--live"}, "scenario=--live"},
     {{"-q", "--", "/?"}, "scenario=/? quiet"},
     {{"--", "--"}, "scenario=--"},
+    // Several scenario files (or folders), in the order given: a batch.
+    {{"a.txt", "-q", "b.txt"}, "scenario=a.txt scenario=b.txt quiet"},
+    {{"a.txt", "--", "-"}, "scenario=a.txt scenario=-"},
+    {{"tests/", "a.txt", "tests/"}, "scenario=tests/ scenario=a.txt scenario=tests/"},
     // The next argument is the value, whatever it looks like.
     {{"--dll", "--live"}, "dll=--live"},
     {{"--do", "--"}, "[--|--do '--'|do]"},
@@ -152,7 +162,12 @@ TEST(Options, FaultsNameTheArgument) {
       {{"--window-size=X1"}, "--window-size=X1: the window size is auto, x1 or x2"},
       {{"--rows", "event"}, "--rows: the choice of rows is frames, events or all"},
       {{"--rows="}, "--rows: needs a value"},
-      {{"a.txt", "-q", "b.txt"}, "b.txt: a second scenario file (the first is a.txt)"},
+      {{"--jobs", "0"}, "--jobs: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs", "65"}, "--jobs: the number of jobs is a whole number from 1 to 64"},
+      {{"-j", "99999999999"}, "-j: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs=-1"}, "--jobs=-1: the number of jobs is a whole number from 1 to 64"},
+      {{"-j", "4x"}, "-j: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs="}, "--jobs: needs a value"},
       // Every other option comes once: a second is refused, not taken over
       // the first.
       {{"--csv", "a.csv", "--csv", "b.csv"}, "--csv b.csv: a second --csv; the first is --csv a.csv"},
@@ -166,7 +181,6 @@ TEST(Options, FaultsNameTheArgument) {
        "--window-size auto: a second --window-size; the first is --window-size x2"},
       {{"-q", "--live", "--quiet"}, "--quiet: a second --quiet; the first is -q"},
       {{"--live", "--live"}, "--live: a second --live; the first is --live"},
-      {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
       // A unit parted from the number of a statement's value.
       {{"--until", "10", "ms"}, "--until 10 ms: remove the space between the number and its unit (write --until 10ms)"},
       {{"--frame=2.5", "s"}, "--frame 2.5 s: remove the space between the number and its unit (write --frame 2.5s)"},
