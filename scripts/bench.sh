@@ -39,17 +39,19 @@ grep -E '^(row|cell)	' "$out/textlib_bench.log" >>"$rows"
 # The rows measured through the real DLL under Wine (preset win32, programs
 # in bench/host/): evaluate in each mode, a gate toggling at every event
 # included, against a bare evaluate making the same pin calls through the
-# same interface (evaluate_bench); the host kernel driving the DLL against
-# the same host with a do-nothing model (host_bench); a frame with no panel
-# shown (frame_bench). They run in the build tree's Wine lane 1; at the end
-# its session stops if these runs started it.
+# same interface (evaluate_bench); a pin event through the host's kernel
+# and session against the bare evaluate loop of the same DLL, and the model
+# in the host against a model that makes only its pin calls (host_bench); a
+# frame with no panel shown (frame_bench); ten million frames with --csv
+# against -q (rows_bench). They run in the build tree's Wine lane 1; at the
+# end its session stops if these runs started it.
 win32=build/win32
 running=$(cmake/wine-stop.sh "$win32" --running)
 trap 'cmake/wine-stop.sh "$win32" "$running" 1' EXIT
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target evaluate_bench host_bench frame_bench >/dev/null
+cmake --build --preset win32 --target evaluate_bench host_bench frame_bench rows_bench >/dev/null
 failed=""
-for program in evaluate_bench host_bench frame_bench; do
+for program in evaluate_bench host_bench frame_bench rows_bench; do
   if ! cmake/wine-run.sh "$win32" "$win32/bin/$program.exe" >"$out/$program.log" 2>&1; then
     failed="$failed $program"
   fi

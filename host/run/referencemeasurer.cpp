@@ -28,7 +28,7 @@ ReferenceMeasurer::ReferenceMeasurer(int mode, int gatePolarity, int resetEdge, 
     : mode_(mode), gatePolarity_(gatePolarity), resetEdge_(resetEdge), levels_{levels[0], levels[1], levels[2]},
       now_(0), finished_(false), gateOpenedAt_(0), timing_(true), count_(0), latched_(0),
       windowWhole_(mode == Mode::FREQUENCY), latchedWhole_(false), sinceResetPs_(0), closePending_(false),
-      undefinedGate_(false), undefinedSince_(0), gateOpen_(false), gateShut_(false) {
+      closedAt_(0), undefinedGate_(false), undefinedSince_(0), gateOpen_(false), gateShut_(false) {
   judgeGate();
   followUndefinedGate(0, false);
 }
@@ -57,6 +57,34 @@ MeasureStep ReferenceMeasurer::anyPinEvent(int64_t time, const Level levels[PIN_
   MeasureStep step = evaluate(time, edges);
   if (step.resets && before[PIN_RST] == Level::UNDEFINED) warnings_.note(WarningKind::UNDEFINED_RST, time);
   if (step.closes) periodClosed(time, step);
+  return step;
+}
+
+MeasureStep ReferenceMeasurer::clockTallied(const ClockTally& tally) {
+  assert(tally.events > 0 && tally.first <= tally.last);
+  advance(tally.first);
+  MeasureStep step;
+  if (!clockAloneCounts()) {
+    // The first event's evaluate takes the gate up; CLK's edge is no part
+    // of it in a TIME mode (nor is a reset, RST having no edge).
+    assert(isTimingMode());
+    step = evaluate(tally.first, Edges{false, false, false});
+    if (step.closes) periodClosed(tally.first, step);
+    assert(clockAloneCounts());
+  }
+  // The rest, and the first's rise: the count in the counting modes, as
+  // pinEvent takes them up. A close of the first stays pending for
+  // closeRead.
+  assert(tally.last >= now_);
+  now_ = tally.last;
+  levels_[PIN_CLK] = tally.level;
+  if (tally.rises) {
+    noteRises(tally.rises, tally.firstRise, tally.lastRise);
+    if ((mode_ == Mode::FREQUENCY || mode_ == Mode::COUNT) && gateOpen_) {
+      count_ += static_cast<int64_t>(tally.rises);
+      if (mode_ == Mode::COUNT) figures_.count.edges += tally.rises;
+    }
+  }
   return step;
 }
 
@@ -120,7 +148,7 @@ void ReferenceMeasurer::manualReset(int64_t time) {
 void ReferenceMeasurer::closeRead(int reading) {
   assert(closePending_);
   closePending_ = false;
-  compare(now_, count_, reading);
+  compare(closedAt_, count_, reading);
   TimeFigures& t = figures_.time;
   if (t.periods > REFERENCE_KEPT) return;
   t.kept.back().readingGiven = true;
@@ -254,6 +282,7 @@ void ReferenceMeasurer::periodClosed(int64_t time, const MeasureStep& step) {
     t.kept.push_back(period);
   }
   closePending_ = true;
+  closedAt_ = time;
 }
 
 void ReferenceMeasurer::followUndefinedGate(int64_t time, bool ending) {

@@ -57,6 +57,7 @@
 #include "limitwarnings.h"
 #include "modelfacts.h"
 #include "pinlevel.h"
+#include "pinobserver.h"
 #include "pintest.h"
 #include "referencefigures.h"
 
@@ -110,6 +111,13 @@ public:
     }
     return MeasureStep();
   }
+  // Pin events of CLK alone, one after another (the kernel's tally,
+  // pinobserver.h): as pinEvent for each, at once. Only the first of them
+  // can close a gate period (a TIME mode's gate change that a reset left to
+  // the next evaluate); its step is returned, and closeRead reads the
+  // reading after it (the same after the others: in a TIME mode CLK changes
+  // nothing).
+  MeasureStep clockTallied(const ClockTally& tally);
   // A one-second call-back at time has been delivered.
   WindowLatch callBack(int64_t time);
 
@@ -151,11 +159,13 @@ private:
   bool clockAloneCounts() const { return !(isTimingMode() && (timing_ ? gateShut_ : gateOpen_)); }
   bool isTimingMode() const { return mode_ == Mode::TIME_SECS || mode_ == Mode::TIME_HMS; }
   // CLK rose at time: the clock's figures.
-  void noteRise(int64_t time) {
+  void noteRise(int64_t time) { noteRises(1, time, time); }
+  // It rose count times, the first and the last at those times.
+  void noteRises(uint64_t count, int64_t first, int64_t last) {
     ClockFigures& clock = figures_.clock;
-    if (clock.rises == 0) clock.firstRise = time;
-    clock.lastRise = time;
-    ++clock.rises;
+    if (clock.rises == 0) clock.firstRise = first;
+    clock.lastRise = last;
+    clock.rises += count;
   }
   MeasureStep evaluate(int64_t time, Edges edges);
   void judgeGate();
@@ -187,8 +197,9 @@ private:
   bool latchedWhole_;
   // TIME: the exact open time of the periods closed since the last reset.
   int64_t sinceResetPs_;
-  // The last step closed a period that closeRead may read.
+  // The last step closed a period, at closedAt_, that closeRead may read.
   bool closePending_;
+  int64_t closedAt_;
   // CE undefined with the gate taken as open, since undefinedSince_.
   bool undefinedGate_;
   int64_t undefinedSince_;

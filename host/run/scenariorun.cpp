@@ -37,7 +37,7 @@ int runPlan(const RunPlan& plan, const RunText& text, RunResult& result) {
     result.warnings.push_back("warning: " + warning);
   }
 
-  Session session(plan, report, text.out, text.err);
+  Session session(plan, report, text.err);
   std::string failure;
   if (!session.start(failure)) return badInput(text, result, failure);
   char until[SECONDS_TEXT_SIZE], frame[SECONDS_TEXT_SIZE];
@@ -49,6 +49,7 @@ int runPlan(const RunPlan& plan, const RunText& text, RunResult& result) {
     std::fprintf(text.out, "# %s; %s; %ss in frames of %ss\n", plan.source.c_str(), driversText(plan).c_str(),
                  formatSeconds(plan.until, 0, until), formatSeconds(plan.frame, 0, frame));
   report.heading(decimals);
+  // The table's rows have all gone out when it returns.
   session.play();
   session.finish();
   // Its reader is gone (the run has said so): nothing more is written.

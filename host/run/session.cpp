@@ -41,8 +41,8 @@ bool panelSeen(const RunPlan& plan) {
   return false;
 }
 
-Session::Session(const RunPlan& plan, Report& report, std::FILE* out, std::FILE* err)
-    : plan_(plan), report_(report), out_(out), err_(err), part_(&properties_), instance_(&properties_, &kernel),
+Session::Session(const RunPlan& plan, Report& report, std::FILE* err)
+    : plan_(plan), report_(report), err_(err), part_(&properties_), instance_(&properties_, &kernel),
       active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
       gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), interrupted_(false),
       tableLost_(false), kernelBusy_(false), holdPresses_(false), outcomes_(plan.expectations.size()),
@@ -111,8 +111,13 @@ bool Session::start(std::string& error) {
     records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdOutput_.file(), plan_.vcdOut, runStart)));
   if (!records_.empty()) observer_ = &records_;
   // Every pin event, for the reference and the records; the resets and gate
-  // closes of those that drive CE or RST are judged for the event rows.
-  kernel.setObserver(this);
+  // closes of those that drive CE or RST are judged for the event rows. The
+  // reference takes those of CLK alone in tallies, which cost such an event
+  // no call, unless something looks at each of them.
+  bool eachEvent = observer_ != nullptr;
+  for (const Expectation& e : plan_.expectations)
+    if (e.until >= 0) eachEvent = true;
+  kernel.setObserver(this, !eachEvent);
   kernel.setModel(digital_);
   kernel.setEvaluateListener(this);
   kernel.setHostEvents(this);
@@ -179,10 +184,7 @@ void Session::frame(int64_t time) {
   char display[DISPLAY_TEXT_SIZE];
   int reading = showReading(time, display);
   report_.row(RowKind::FRAME, time, mode_, reading, display);
-  if (report_.tableFailed() && !tableLost_) {
-    tableLost_ = true;
-    stop("the standard output is closed (no output is written)");
-  }
+  checkTable();
   if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
   reference_->show(time, reading);
   if (!intervals_.empty()) {
@@ -211,11 +213,18 @@ void Session::progress(double wall) {
 
 void Session::play() {
   startWall_ = lastProgress_ = wallClock();
+  // The heading before anything of the run.
+  flushTable();
   if (plan_.live) {
+    report_.rowsAtOnce(true);
     playLive();
   } else {
-    while (!kernel.run(until_, PROGRESS_EVENTS) && stopCause_.empty()) progress(wallClock());
+    while (!kernel.run(until_, PROGRESS_EVENTS) && stopCause_.empty()) {
+      flushTable();
+      progress(wallClock());
+    }
   }
+  flushTable();
   if (progressShown_) std::fputs("\n", err_);
   if (!stopCause_.empty() && !reachedEnd())
     std::fprintf(err_, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
@@ -238,6 +247,17 @@ void Session::play() {
 
 void Session::stop(const std::string& cause) {
   if (stopCause_.empty()) stopCause_ = cause;
+}
+
+void Session::checkTable() {
+  if (!report_.tableFailed() || tableLost_) return;
+  tableLost_ = true;
+  stop("the standard output is closed (no output is written)");
+}
+
+void Session::flushTable() {
+  report_.flushTable();
+  checkTable();
 }
 
 void Session::finish() {

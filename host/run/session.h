@@ -70,7 +70,12 @@
 // says what they take in turn.
 //
 // Any run stops as soon as the table cannot be written (its standard output
-// was closed: tableLost), saying so.
+// was closed: tableLost), saying so. The table's rows go out in blocks
+// (report.h): at each look at the progress of a run at full speed (so that
+// a closed standard output stops it within PROGRESS_EVENTS events), before
+// each message on the standard error, so that a terminal shows it in its
+// place among the rows, and at the end; a live run's rows go out as they
+// are reported.
 //
 // The run's records are outputs written whole (wholeoutput.h): the plot and
 // the VCD out are made at start and written as the run goes; the pictures
@@ -106,10 +111,10 @@
 
 class Session : public HostEvents, public PopupWatcher, public EvaluateListener, public PinObserver {
 public:
-  // out: the stream of the table (report's), which is flushed before a
-  // message so that a terminal shows it in its place; err: the stream of
-  // the run's messages (a failed expectation's line, the progress).
-  Session(const RunPlan& plan, Report& report, std::FILE* out = stdout, std::FILE* err = stderr);
+  // err: the stream of the run's messages (a failed expectation's line,
+  // the progress); the table's rows held back go to the report's stream
+  // before each, so that a terminal shows it in its place.
+  Session(const RunPlan& plan, Report& report, std::FILE* err = stderr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -154,8 +159,10 @@ public:
   void beforeEvaluate(int64_t time) override;
   void afterEvaluate(int64_t) override {}
   // PinObserver: each pin event after its evaluate, for the reference and
-  // the records.
+  // the records; those of CLK alone in tallies when neither the records nor
+  // an expectation over an interval look at each event.
   void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override;
+  void clockTallied(const ClockTally& tally) override;
   // Live: runs the kernel up to the wall clock's time (above).
   void tick();
 
@@ -195,6 +202,11 @@ private:
   void picture(const std::string& file, const std::string& where);
   // Stops the run (the cause as the stop message gives it).
   void stop(const std::string& cause);
+  // Stops the run when the table cannot be written; flushTable writes the
+  // rows held back first (report.h), as before a message on the standard
+  // error.
+  void checkTable();
+  void flushTable();
   void progress(double wall);
   void playLive();
   // Dispatches the waiting messages; before a release of the mouse button
@@ -209,7 +221,6 @@ private:
 
   const RunPlan& plan_;
   Report& report_;
-  std::FILE* out_;
   std::FILE* err_;
   ModelLibrary library_;
   Properties properties_;

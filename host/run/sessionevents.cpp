@@ -109,7 +109,7 @@ void Session::expectationChecked(int64_t time, const Expectation& expectation, c
   if (observer_) observer_->expectation(time, expectationNote(expectation, outcome, kernel.now()), met);
   if (met) return;
   // After the table's rows so far, so that a terminal shows it in its place.
-  std::fflush(out_);
+  flushTable();
   std::fprintf(err_, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
   std::fflush(err_);
 }
@@ -141,6 +141,11 @@ void Session::pinsChanged(int64_t time, const Level levels[PIN_COUNT]) {
   if (step.closes) gatePeriodClosed(time, step);
   if (observer_) observer_->pinsChanged(time, levels);
   if (!intervals_.empty()) checkIntervals(time);
+}
+
+void Session::clockTallied(const ClockTally& tally) {
+  MeasureStep step = reference_->clockTallied(tally);
+  if (step.closes) gatePeriodClosed(tally.first, step);
 }
 
 void Session::gatePeriodClosed(int64_t time, const MeasureStep& step) {

@@ -89,10 +89,7 @@ void Session::tick() {
     if (wallClock() > workEnd) break;
   holdPresses_ = false;
   kernelBusy_ = false;
-  if (std::fflush(out_) != 0 && !tableLost_) {
-    tableLost_ = true;
-    stop("the standard output is closed (no output is written)");
-  }
+  flushTable();
 }
 
 void Session::endModalLoops() {
@@ -126,6 +123,7 @@ void Session::playLive() {
       // Nobody could close a panel that is not shown: the run ends here.
       if (!shown) break;
       char end[SECONDS_TEXT_SIZE];
+      flushTable();
       std::fprintf(err_, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
                            "until it is closed (Esc on the panel, its close box or Ctrl-C)\n",
                    formatSeconds(until_, 0, end));
