@@ -1,0 +1,112 @@
+#include "vcdrecords.h"
+
+#include "vcdreader.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+const std::size_t SMALL_BLOCKS[] = {1, 3, 7, 64};
+
+// The outcome of one reading, without the file's name.
+std::string outcome(bool ok, const VcdStimulus& v, const InputError& error) {
+  if (!ok) return std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+  uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](uint64_t value) {
+    for (int i = 0; i < 8; ++i, value >>= 8) hash = (hash ^ (value & 0xff)) * 1099511628211ull;
+  };
+  for (const PinChange& c : v.changes) {
+    mix(static_cast<uint64_t>(c.time));
+    mix(static_cast<uint64_t>(c.pin) << 8 | static_cast<uint64_t>(c.level));
+  }
+  std::string record = "ok end " + std::to_string(v.end) + " initial";
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    record += " " + std::to_string(static_cast<int>(v.initial[pin])) + (v.mapped[pin] ? "m" : "-");
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return record + " changes " + std::to_string(v.changes.size()) + " " + hex;
+}
+
+// A record on one line: control bytes of a message escaped already
+// (shownBytes), the line break of the record's own text left out.
+std::string oneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\t') c = ' ';
+  return text;
+}
+
+// Whole dumps in the forms the reader meets: every kind of section, codes of
+// one and of several bytes, scopes, vectors, a real, a dump switched off and
+// on, CR LF and tabs, in 10 ps units; and one in femtoseconds with the
+// longest time stamps.
+const char* const DAMAGED_BASES[] = {
+    "$date x $end\n$timescale 10 ps $end\n$scope module tb $end\n$var wire 1 ! clk $end\n"
+    "$var reg 1 \"# en $end\n$var wire 4 % bus [3:0] $end\n$var real 1 & r $end\n"
+    "$scope module dut $end\n$var wire 1 ' rst $end\n$upscope $end\n$upscope $end\n"
+    "$enddefinitions $end\n#0\n$dumpvars\n0!\n1\"#\nbx %\n0'\n$end\n$comment c $end\n"
+    "#15\n1!\nb1010 %\nr0.5 &\n#20\n$dumpoff\nx!\n$end\n#25\n$dumpon\n0!\n1'\n$end\n"
+    "#30\r\n1!\r\n\tZ\"#\n#99999\n0!\n",
+    "$timescale 1fs $end $scope module top $end $var reg 1 n1 clk $end $var reg 1 n2 en $end\n"
+    "$var reg 1 n3 rst $end $upscope $end $enddefinitions $end\n#0\nUn1\nHn2\n#1499\nLn2\n"
+    "#2000000\n1n1\nZn2\nWn3\n#18446744073709551614\n-n1\nhn3\n#18446744073709551615\n0n1\n",
+};
+
+// The bytes put in place of each byte: a line break, the start of a time
+// stamp, of a keyword and of a value, and a NUL.
+const char REPLACEMENTS[] = {'\n', '#', '$', 'x', '\0'};
+
+}  // namespace
+
+const std::string VCD_DAMAGED_SIGNALS[PIN_COUNT] = {"clk", "en", "rst"};
+
+std::string vcdRecord(const std::string& text, const std::string signals[PIN_COUNT]) {
+  VcdStimulus v;
+  InputError error;
+  bool ok = readVcdText(text, "d.vcd", signals, v, error);
+  std::string record = outcome(ok, v, error);
+  for (std::size_t blockSize : SMALL_BLOCKS) {
+    VcdStimulus w;
+    InputError other;
+    bool otherOk = readVcdText(text, "d.vcd", signals, w, other, blockSize);
+    if (outcome(otherOk, w, other) != record) return "blocks differ";
+  }
+  return oneLine(record);
+}
+
+std::string vcdFuzzRecord(const std::string& input) {
+  // As fuzz/host/vcd.cpp chooses them.
+  static const char* const names[8] = {"", "tb.en", "tb.clk", "en", "clk", "rst", "x", "top.dut.rst"};
+  std::string text = input;
+  unsigned choice = 0;
+  if (!text.empty()) {
+    choice = static_cast<unsigned char>(text.back());
+    text.pop_back();
+  }
+  const std::string signals[PIN_COUNT] = {names[choice & 7], names[(choice >> 3) & 7],
+                                          names[(choice >> 6) ? 5 + (choice >> 6) % 3 : 0]};
+  return vcdRecord(text, signals);
+}
+
+std::vector<VcdCase> damagedVcds() {
+  std::vector<VcdCase> cases;
+  for (std::size_t b = 0; b < sizeof DAMAGED_BASES / sizeof DAMAGED_BASES[0]; ++b) {
+    const std::string base = DAMAGED_BASES[b];
+    const std::string tag = "base" + std::to_string(b) + " at ";
+    cases.push_back(VcdCase{tag.substr(0, tag.size() - 4) + " whole", base});
+    for (std::size_t at = 0; at < base.size(); ++at) {
+      const std::string where = tag + std::to_string(at);
+      cases.push_back(VcdCase{where + " cut", base.substr(0, at)});
+      cases.push_back(VcdCase{where + " out", base.substr(0, at) + base.substr(at + 1)});
+      for (char c : REPLACEMENTS) {
+        if (base[at] == c) continue;
+        std::string text = base;
+        text[at] = c;
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "%02x", static_cast<unsigned char>(c));
+        cases.push_back(VcdCase{where + " " + shown, text});
+      }
+    }
+  }
+  return cases;
+}
