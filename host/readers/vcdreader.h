@@ -80,12 +80,24 @@ public:
   // mapped to several pins gives one change for each, in pin order).
   // Returns 1 with the change, 0 at the end of the dump, -1 on a fault (the
   // file read differs from the one checked, or cannot be read): the fault is
-  // then in error, and every later call returns -1 too.
-  int next(PinChange& change, InputError& error);
+  // then in error, and every later call returns -1 too. Inline: it runs for
+  // every change; the changes are read a batch at a time.
+  int next(PinChange& change, InputError& error) {
+    if (taken_ < gathered_) {
+      change = gatheredChanges_[taken_++];
+      return 1;
+    }
+    return nextBatch(change, error);
+  }
 
 private:
   struct State;
+
+  int nextBatch(PinChange& change, InputError& error);
+
   std::unique_ptr<State> state_;
+  const PinChange* gatheredChanges_ = nullptr;
+  std::size_t taken_ = 0, gathered_ = 0;
 };
 
 // A whole dump with its changes gathered, for tests and fuzzing.

@@ -8,6 +8,7 @@
 #include "vcdreader.h"
 #include "vcdscanner.h"
 
+#include <cstdint>
 #include <new>
 
 namespace Vcd {
@@ -38,10 +39,13 @@ struct Var {
 }  // namespace Vcd
 
 struct VcdReader::State {
+  // The changes that the play gathers at a time.
+  static const std::size_t BATCH = 4096;
+
   explicit State(std::size_t blockSize) : scanner(input, blockSize), blockSize(blockSize) {}
 
   bool open(const std::string signals[PIN_COUNT]);
-  int next(PinChange& change);
+  int gather();
   // A lack of memory while reading is a fault of the dump at the place
   // reached.
   template <typename Step>
@@ -49,13 +53,14 @@ struct VcdReader::State {
     try {
       return step();
     } catch (const std::bad_alloc&) {
-      return fail(scanner.line(), scanner.column(), "out of memory reading the dump");
+      return failAt(scanner.offset(), "out of memory reading the dump");
     }
   }
 
   bool fail(int line, int column, const std::string& message);
-  bool fail(const Vcd::Token& at, const std::string& message) { return fail(at.line, at.column, message); }
-  bool failAtEnd(const std::string& message) { return fail(scanner.line(), scanner.column(), message); }
+  bool failAt(uint64_t offset, const std::string& message);
+  bool fail(const Vcd::Token& at, const std::string& message) { return failAt(at.offset, message); }
+  bool failAtEnd(const std::string& message) { return failAt(scanner.offset(), message); }
   bool header();
   bool skipSection(const Vcd::Token& keyword);
   bool timescale(const Vcd::Token& keyword);
@@ -63,8 +68,13 @@ struct VcdReader::State {
   std::string pathOf(const Vcd::Var& v) const;
   bool isNamed(const Vcd::Var& v, const std::string& name) const;
   bool resolve(const std::string signals[PIN_COUNT]);
+  template <bool PLAY>
   int body();
+  const char* commonStatement(const char* p, int* pins, Level* level);
+  int statement(int* pins, Level* level);
   bool stamp(const Vcd::Token& t);
+  bool stampTicks(uint64_t value);
+  unsigned changeOf(unsigned pins, Level level);
 
   Vcd::Input input;
   Vcd::Scanner scanner;
@@ -89,13 +99,13 @@ struct VcdReader::State {
   Level levels[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
 
   // What the check found, so that the play can tell a file that changed.
-  Vcd::Mark bodyStart{0, 1, 0};
+  uint64_t bodyStart = 0;
   uint64_t size = 0;
   uint64_t changesChecked = 0, changesPlayed = 0;
 
-  // The change that body found: its pins not yet given out.
-  unsigned pendingPins = 0;
-  Level pendingLevel = Level::UNDEFINED;
+  // The changes the play gathered and the reader has not yet given out.
+  PinChange batch[BATCH];
+  std::size_t gathered = 0;
 };
 
 #endif
