@@ -231,8 +231,13 @@ int VcdReader::State::statement(int* pins, Level* level) {
 // time 0. A dump that is off records nothing: its values (the x of
 // $dumpoff) are not levels, and the pins keep theirs; the values of $dumpon
 // change only the pins whose levels they are not. Values at time 0 are the
-// initial levels.
-unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
+// initial levels. Inline: it runs for every value of a pin.
+inline unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
+  if (!dumpOff && !dumpOn && ticks != 0 && pins < 1u << PIN_COUNT && !(pins & (pins - 1))) {
+    // One pin, as most signals drive.
+    levels[pins == 1 ? 0 : pins == 2 ? 1 : 2] = level;
+    return pins;
+  }
   if (dumpOff) return 0;
   if (dumpOn)
     for (int pin = 0; pin < PIN_COUNT; ++pin)
