@@ -103,7 +103,8 @@ bool VcdReader::State::stamp(const Token& t) {
 // fault. Reads it as statement does: returns the byte after it, with the
 // pins of its signal (0 for a time stamp or a signal that drives none) and
 // its level. Null for any other statement, which statement then reads.
-const char* VcdReader::State::commonStatement(const char* p, int* pins, Level* level) {
+inline __attribute__((always_inline)) const char* VcdReader::State::commonStatement(const char* p, int* pins,
+                                                                                   Level* level) {
   const char c = *p;
   if (c == '#') {
     // Nine digits in 32 bits, the rest in 64.
@@ -246,20 +247,21 @@ inline unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
   for (int pin = 0; pin < PIN_COUNT; ++pin)
     if (pins & (1u << pin)) levels[pin] = level;
   if (ticks != 0) return pins;
-  for (int pin = 0; pin < PIN_COUNT; ++pin)
-    if (pins & (1u << pin)) dump.initial[pin] = level;
+  if (!opened)
+    for (int pin = 0; pin < PIN_COUNT; ++pin)
+      if (pins & (1u << pin)) dump.initial[pin] = level;
   return 0;
 }
 
 // Reads value changes to the end of the dump, and while it plays (PLAY) up
 // to a full batch: counts the changes of pins after time 0, and gathers
-// them in batch as it plays. Returns 1 for a full batch, 0 at the end, -1
-// on a fault.
+// them in the batch filling as it plays. Returns 1 for a full batch, 0 at
+// the end, -1 on a fault.
 template <bool PLAY>
 int VcdReader::State::body() {
   const char* p = scanner.window();
   for (;;) {
-    if (PLAY && gathered > BATCH - PIN_COUNT) {
+    if (PLAY && filling->count > BATCH - PIN_COUNT) {
       scanner.take(p);
       return 1;
     }
@@ -284,7 +286,7 @@ int VcdReader::State::body() {
     for (int pin = 0; changed; ++pin, changed >>= 1) {
       if (!(changed & 1)) continue;
       if (PLAY) {
-        batch[gathered++] = PinChange{now, pin, level};
+        filling->changes[filling->count++] = PinChange{now, pin, level};
         changesPlayed++;
       } else {
         changesChecked++;
@@ -314,10 +316,14 @@ bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   return true;
 }
 
-int VcdReader::State::gather() {
-  gathered = 0;
+// Gathers the next changes into batch: returns 1 with some, 0 at the end
+// of the dump, -1 on a fault (the batch then holds the changes before it).
+int VcdReader::State::gather(Batch& batch) {
+  batch.count = 0;
+  filling = &batch;
   int got = body<true>();
-  if (got != 0 || gathered) return got;
+  if (got < 0) return -1;
+  if (batch.count) return 1;
   if (changesPlayed != changesChecked || now != dump.end || scanner.offset() != size) {
     fail(0, 0, "changed while it was read");
     return -1;

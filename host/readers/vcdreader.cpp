@@ -1,10 +1,10 @@
 // The VCD reader's public face (vcdreader.h): the header is read in
-// vcdheader.cpp, the body in vcdbody.cpp.
+// vcdheader.cpp, the body in vcdbody.cpp, the play in vcdplay.cpp.
 #include "vcdreaderstate.h"
 
 #include <cassert>
 
-VcdReader::VcdReader(std::size_t blockSize) : state_(new State(blockSize ? blockSize : 1)) {
+VcdReader::VcdReader(std::size_t blockSize, VcdPlay play) : state_(new State(blockSize ? blockSize : 1, play)) {
   assert(blockSize >= 1);
 }
 
@@ -42,11 +42,10 @@ int VcdReader::nextBatch(PinChange& change, InputError& error) {
   State& s = *state_;
   taken_ = gathered_ = 0;
   // The changes gathered before a fault are given out before it.
-  if (!s.failed) s.withinMemory([&] { return s.gather() >= 0; });
-  if (s.gathered) {
-    gatheredChanges_ = s.batch;
-    gathered_ = s.gathered;
-    s.gathered = 0;
+  const State::Batch* batch = s.play == VcdPlay::AHEAD ? s.nextAhead() : s.nextInTurn();
+  if (batch) {
+    gatheredChanges_ = batch->changes;
+    gathered_ = batch->count;
     change = gatheredChanges_[taken_++];
     return 1;
   }
@@ -58,9 +57,9 @@ int VcdReader::nextBatch(PinChange& change, InputError& error) {
 }
 
 bool readVcdText(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
-                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize) {
+                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize, VcdPlay play) {
   stimulus = VcdStimulus();
-  VcdReader reader(blockSize);
+  VcdReader reader(blockSize, play);
   if (!reader.openText(text, file, signals, error)) return false;
   static_cast<VcdDump&>(stimulus) = reader.dump();
   PinChange change;

@@ -51,13 +51,19 @@ struct VcdDump {
   int64_t end = 0;   // the last time stamp, ps
 };
 
+// How the changes are read as they are played: by the caller of next, a
+// batch when it asks for one (IN_TURN), or by a thread of the reader's own
+// a few batches ahead of the caller (AHEAD; in turn when no thread can be
+// started).
+enum class VcdPlay { IN_TURN, AHEAD };
+
 class VcdReader {
 public:
   static constexpr std::size_t BLOCK_SIZE = 1 << 20;
 
   // blockSize >= 1: the bytes read at a time (small in tests, to put block
   // boundaries everywhere).
-  explicit VcdReader(std::size_t blockSize = BLOCK_SIZE);
+  explicit VcdReader(std::size_t blockSize = BLOCK_SIZE, VcdPlay play = VcdPlay::AHEAD);
   ~VcdReader();
   VcdReader(const VcdReader&) = delete;
   VcdReader& operator=(const VcdReader&) = delete;
@@ -107,6 +113,7 @@ struct VcdStimulus : VcdDump {
 
 // Opens text as openText does and gathers its changes.
 bool readVcdText(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
-                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize = VcdReader::BLOCK_SIZE);
+                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize = VcdReader::BLOCK_SIZE,
+                 VcdPlay play = VcdPlay::AHEAD);
 
 #endif

@@ -8,8 +8,11 @@
 #include "vcdreader.h"
 #include "vcdscanner.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <thread>
 
 namespace Vcd {
 
@@ -39,13 +42,23 @@ struct Var {
 }  // namespace Vcd
 
 struct VcdReader::State {
-  // The changes that the play gathers at a time.
-  static const std::size_t BATCH = 4096;
+  // The changes that the play gathers at a time, and the batches that it
+  // gathers ahead while the ones before are played.
+  static const std::size_t BATCH = 65536;
+  static const int BATCHES = 4;
+  struct Batch {
+    PinChange changes[BATCH];
+    std::size_t count = 0;
+  };
 
-  explicit State(std::size_t blockSize) : scanner(input, blockSize), blockSize(blockSize) {}
+  State(std::size_t blockSize, VcdPlay play) : scanner(input, blockSize), blockSize(blockSize), play(play) {}
+  ~State();
 
   bool open(const std::string signals[PIN_COUNT]);
-  int gather();
+  int gather(Batch& batch);
+  const Batch* nextInTurn();
+  const Batch* nextAhead();
+  void playAhead();
   // A lack of memory while reading is a fault of the dump at the place
   // reached.
   template <typename Step>
@@ -103,9 +116,25 @@ struct VcdReader::State {
   uint64_t size = 0;
   uint64_t changesChecked = 0, changesPlayed = 0;
 
-  // The changes the play gathered and the reader has not yet given out.
-  PinChange batch[BATCH];
-  std::size_t gathered = 0;
+  // The batches of the play (one in turn, BATCHES ahead; made as the play
+  // starts), and the batch being gathered.
+  std::unique_ptr<Batch[]> batches;
+  Batch* filling = nullptr;
+  bool finished = false;   // the last batch is gathered: the play ended or failed
+
+  // The play ahead: its thread gathers batch k into batches[k % BATCHES]
+  // (gatheredBatches counts them) while the reader gives out the batches
+  // before (givenBack counts those it has played; it holds the next one
+  // while it gives out its changes). The counts, finished and stopping are
+  // shared under mutex; moved tells of a change to them.
+  VcdPlay play;
+  std::thread ahead;
+  bool started = false;
+  std::mutex mutex;
+  std::condition_variable moved;
+  uint64_t gatheredBatches = 0, givenBack = 0;
+  bool holding = false;
+  bool stopping = false;   // the reader goes: the thread stops
 };
 
 #endif
