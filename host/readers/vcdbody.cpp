@@ -49,7 +49,7 @@ enum class StampFit { FITS, GOES_BACK, BEYOND };
 }  // namespace
 
 bool VcdReader::State::fail(int line, int column, const std::string& message) {
-  if (input.failed())
+  if (scanner.inputFailed())
     fault = InputError{file, 0, 0, "cannot read: read error"};
   else
     fault = InputError{file, line, column, message};
@@ -58,7 +58,7 @@ bool VcdReader::State::fail(int line, int column, const std::string& message) {
 }
 
 bool VcdReader::State::failAt(uint64_t offset, const std::string& message) {
-  if (input.failed()) return fail(0, 0, message);
+  if (scanner.inputFailed() || !placeFaults) return fail(0, 0, message);
   Place place = scanner.placeOf(offset);
   return fail(place.line, place.column, message);
 }
@@ -254,14 +254,14 @@ inline unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
 }
 
 // Reads value changes to the end of the dump, and while it plays (PLAY) up
-// to a full batch: counts the changes of pins after time 0, and gathers
-// them in the batch filling as it plays. Returns 1 for a full batch, 0 at
-// the end, -1 on a fault.
+// to a full batch: counts the values of pins after time 0, takes the
+// initial levels as it checks, and gathers the changes in the batch filling
+// as it plays. Returns 1 for a full batch, 0 at the end, -1 on a fault.
 template <bool PLAY>
 int VcdReader::State::body() {
   const char* p = scanner.window();
   for (;;) {
-    if (PLAY && filling->count > BATCH - PIN_COUNT) {
+    if (PLAY && filling->count > batchSize - PIN_COUNT) {
       scanner.take(p);
       return 1;
     }
@@ -274,7 +274,7 @@ int VcdReader::State::body() {
     } else {
       scanner.take(p);
       int got = statement(&pins, &level);
-      if (got == 0 && input.failed()) {
+      if (got == 0 && scanner.inputFailed()) {
         fail(0, 0, "");
         return -1;
       }
@@ -282,36 +282,40 @@ int VcdReader::State::body() {
       p = scanner.window();
     }
     if (!pins) continue;
-    unsigned changed = changeOf(static_cast<unsigned>(pins), level);
-    for (int pin = 0; changed; ++pin, changed >>= 1) {
-      if (!(changed & 1)) continue;
-      if (PLAY) {
-        filling->changes[filling->count++] = PinChange{now, pin, level};
-        changesPlayed++;
-      } else {
-        changesChecked++;
-      }
+    if (!PLAY) {
+      // The check needs the levels only for the initial ones.
+      if (ticks == 0)
+        changeOf(static_cast<unsigned>(pins), level);
+      else
+        valuesChecked++;
+      continue;
     }
+    if (ticks != 0) valuesPlayed++;
+    unsigned changed = changeOf(static_cast<unsigned>(pins), level);
+    for (int pin = 0; changed; ++pin, changed >>= 1)
+      if (changed & 1) filling->changes[filling->count++] = PinChange{now, pin, level};
   }
+}
+
+// A body token longer than any code (and than a time stamp) can be none,
+// and is cut to its first bytes.
+std::size_t VcdReader::State::bodyCap() const {
+  std::size_t cap = codes.longest() + 2;
+  if (cap < blockSize) cap = blockSize;
+  if (cap < TOKEN_SHOWN + 2) cap = TOKEN_SHOWN + 2;
+  return cap;
 }
 
 bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
   if (!header() || !resolve(signals)) return false;
-  // A body token longer than any code (and than a time stamp) can be none,
-  // and is cut to its first bytes.
-  std::size_t cap = codes.longest() + 2;
-  if (cap < blockSize) cap = blockSize;
-  if (cap < TOKEN_SHOWN + 2) cap = TOKEN_SHOWN + 2;
-  scanner.setCap(cap);
+  scanner.setCap(bodyCap());
   bodyStart = scanner.offset();
-  if (body<false>() < 0) return false;
-  dump.end = now;
-  size = scanner.offset();
+  if (!checkBody()) return false;
   ticks = 0;
   now = 0;
   dumpOff = dumpOn = false;
   for (int pin = 0; pin < PIN_COUNT; ++pin) levels[pin] = dump.initial[pin];
-  if (!scanner.restartAt(bodyStart)) return fail(0, 0, input.failed() ? "" : "changed while it was read");
+  if (!scanner.restartAt(bodyStart)) return fail(0, 0, scanner.inputFailed() ? "" : "changed while it was read");
   opened = true;
   return true;
 }
@@ -324,9 +328,12 @@ int VcdReader::State::gather(Batch& batch) {
   int got = body<true>();
   if (got < 0) return -1;
   if (batch.count) return 1;
-  if (changesPlayed != changesChecked || now != dump.end || scanner.offset() != size) {
+  if (valuesPlayed != valuesChecked || now != dump.end || scanner.offset() != size) {
     fail(0, 0, "changed while it was read");
     return -1;
   }
   return 0;
 }
+
+// The check (vcdcheck.cpp) reads parts of the body with body<false>.
+template int VcdReader::State::body<false>();

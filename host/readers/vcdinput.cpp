@@ -20,24 +20,25 @@ bool Input::openFile(const std::string& path, std::string& why) {
   return true;
 }
 
-bool Input::rewind() {
-  at_ = 0;
-  if (!file_) return true;
-  std::clearerr(file_);
-  return std::fseek(file_, 0, SEEK_SET) == 0;
+bool Input::length(uint64_t& length) const {
+  if (file_) return inputLength(file_, length);
+  length = text_ ? text_->size() : 0;
+  return true;
 }
 
-std::size_t Input::read(char* to, std::size_t count) {
-  if (!file_) {
-    std::size_t left = text_ ? text_->size() - at_ : 0;
-    std::size_t n = count < left ? count : left;
-    if (n) std::memcpy(to, text_->data() + at_, n);
-    at_ += n;
-    return n;
+std::size_t Input::readAt(uint64_t offset, char* to, std::size_t count) {
+  if (file_) {
+    bool failed = false;
+    std::size_t got = readInputAt(file_, offset, to, count, failed);
+    if (failed) failed_.store(true, std::memory_order_relaxed);
+    return got;
   }
-  std::size_t got = std::fread(to, 1, count, file_);
-  if (got < count && std::ferror(file_)) failed_ = true;
-  return got;
+  std::size_t size = text_ ? text_->size() : 0;
+  if (offset >= size) return 0;
+  std::size_t left = size - static_cast<std::size_t>(offset);
+  std::size_t n = count < left ? count : left;
+  std::memcpy(to, text_->data() + offset, n);
+  return n;
 }
 
 }  // namespace Vcd

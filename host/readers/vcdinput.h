@@ -1,9 +1,12 @@
 // The bytes of a value change dump (vcdreader.h), from a file or from a
-// text in memory, read from the start as often as the reader needs.
+// text in memory, read at any offset, as often as the reader needs, by
+// several threads at once.
 #ifndef VCDINPUT_H
 #define VCDINPUT_H
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -11,7 +14,7 @@ namespace Vcd {
 
 class Input {
 public:
-  Input() : file_(nullptr), text_(nullptr), at_(0), failed_(false) {}
+  Input() : file_(nullptr), text_(nullptr), failed_(false) {}
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
@@ -22,18 +25,18 @@ public:
   // The text must outlive the input.
   void openText(const std::string* text) { text_ = text; }
 
-  // Reads again from the start; false when a file cannot.
-  bool rewind();
+  // The input's length in bytes, when it tells it: true with it.
+  bool length(uint64_t& length) const;
 
-  // Up to count bytes; fewer only at the end or on a read error (failed).
-  std::size_t read(char* to, std::size_t count);
-  bool failed() const { return failed_; }
+  // Up to count bytes at offset; fewer only at the end or on a read error
+  // (failed).
+  std::size_t readAt(uint64_t offset, char* to, std::size_t count);
+  bool failed() const { return failed_.load(std::memory_order_relaxed); }
 
 private:
   std::FILE* file_;
   const std::string* text_;
-  std::size_t at_;
-  bool failed_;
+  std::atomic<bool> failed_;
 };
 
 }  // namespace Vcd

@@ -14,11 +14,20 @@ VcdReader::State::~State() {
   if (ahead.joinable()) ahead.join();
 }
 
+void VcdReader::State::makeBatches(int count) {
+  batchSize = blockSize / 16;
+  if (batchSize < LEAST_BATCH) batchSize = LEAST_BATCH;
+  if (batchSize > MOST_BATCH) batchSize = MOST_BATCH;
+  std::unique_ptr<Batch[]> made(new Batch[static_cast<std::size_t>(count)]);
+  for (int i = 0; i < count; ++i) made[i].changes.reset(new PinChange[batchSize]);
+  batches = std::move(made);
+}
+
 const VcdReader::State::Batch* VcdReader::State::nextInTurn() {
   if (finished) return nullptr;
   int got = -1;
   withinMemory([&] {
-    if (!batches) batches.reset(new Batch[1]);
+    if (!batches) makeBatches(1);
     got = gather(batches[0]);
     return got >= 0;
   });
@@ -52,6 +61,19 @@ void VcdReader::State::playAhead() {
   }
 }
 
+// Starts the thread of the play ahead; false when it would only take turns
+// with the reader's caller (on one processor) or cannot start.
+bool VcdReader::State::startAhead() {
+  if (std::thread::hardware_concurrency() == 1) return false;
+  try {
+    makeBatches(BATCHES);
+    ahead = std::thread([this] { playAhead(); });
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
 const VcdReader::State::Batch* VcdReader::State::nextAhead() {
   std::unique_lock<std::mutex> lock(mutex);
   if (holding) {
@@ -61,11 +83,8 @@ const VcdReader::State::Batch* VcdReader::State::nextAhead() {
   }
   if (!started) {
     started = true;
-    try {
-      batches.reset(new Batch[BATCHES]);
-      ahead = std::thread([this] { playAhead(); });
-    } catch (const std::exception&) {
-      // No thread: the play goes on in turn.
+    if (!startAhead()) {
+      // The play goes on in turn.
       play = VcdPlay::IN_TURN;
       lock.unlock();
       return nextInTurn();

@@ -44,7 +44,7 @@ int VcdReader::nextBatch(PinChange& change, InputError& error) {
   // The changes gathered before a fault are given out before it.
   const State::Batch* batch = s.play == VcdPlay::AHEAD ? s.nextAhead() : s.nextInTurn();
   if (batch) {
-    gatheredChanges_ = batch->changes;
+    gatheredChanges_ = batch->changes.get();
     gathered_ = batch->count;
     change = gatheredChanges_[taken_++];
     return 1;

@@ -42,22 +42,33 @@ struct Var {
 }  // namespace Vcd
 
 struct VcdReader::State {
-  // The changes that the play gathers at a time, and the batches that it
-  // gathers ahead while the ones before are played.
-  static const std::size_t BATCH = 65536;
+  // The batches that the play gathers ahead while the ones before are
+  // played; a batch holds about as many changes as a block holds
+  // statements.
   static const int BATCHES = 4;
+  static const std::size_t LEAST_BATCH = 16, MOST_BATCH = 65536;
   struct Batch {
-    PinChange changes[BATCH];
+    std::unique_ptr<PinChange[]> changes;
     std::size_t count = 0;
   };
 
   State(std::size_t blockSize, VcdPlay play) : scanner(input, blockSize), blockSize(blockSize), play(play) {}
+  // A part of main's body, [from, to), to be checked on its own: main's
+  // input, codes and timescale, no places for faults.
+  State(State& main, uint64_t from, uint64_t to);
   ~State();
 
   bool open(const std::string signals[PIN_COUNT]);
+  std::size_t bodyCap() const;
+  bool checkBody();
+  bool checkInParts();
+  bool checkPart();
+  uint64_t partStart(uint64_t from, uint64_t before);
   int gather(Batch& batch);
   const Batch* nextInTurn();
   const Batch* nextAhead();
+  bool startAhead();
+  void makeBatches(int count);
   void playAhead();
   // A lack of memory while reading is a fault of the dump at the place
   // reached.
@@ -95,6 +106,7 @@ struct VcdReader::State {
   std::string file;
   InputError fault;
   bool failed = false;
+  bool placeFaults = true;   // a fault gets its line and column
   bool opened = false;   // open has checked the whole dump
   VcdDump dump;
 
@@ -111,14 +123,19 @@ struct VcdReader::State {
   // The pins' levels as the dump has set them so far.
   Level levels[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
 
-  // What the check found, so that the play can tell a file that changed.
+  // What the check found, so that the play can tell a file that changed:
+  // where the body starts and the dump ends, and the values of pins after
+  // time 0 (each value once, whether the dump was on and whatever pins it
+  // changes).
   uint64_t bodyStart = 0;
   uint64_t size = 0;
-  uint64_t changesChecked = 0, changesPlayed = 0;
+  uint64_t valuesChecked = 0, valuesPlayed = 0;
+  uint64_t firstTicks = 0;   // of a part after the first: its first time stamp
 
   // The batches of the play (one in turn, BATCHES ahead; made as the play
   // starts), and the batch being gathered.
   std::unique_ptr<Batch[]> batches;
+  std::size_t batchSize = 0;
   Batch* filling = nullptr;
   bool finished = false;   // the last batch is gathered: the play ended or failed
 

@@ -43,25 +43,24 @@ bool isDumpKeyword(const Token& t) {
 
 Scanner::Scanner(Input& input, std::size_t blockSize)
     : input_(input), blockSize_(blockSize), capacity_(blockSize), buffer_(new char[blockSize + 1]),
-      p_(buffer_.get()), end_(buffer_.get()), base_(0), ended_(false), cap_(SIZE_MAX) {
+      p_(buffer_.get()), end_(buffer_.get()), base_(0), next_(0), limit_(UINT64_MAX), ended_(false),
+      cap_(SIZE_MAX) {
   buffer_[0] = '\0';
 }
 
 Place Scanner::placeOf(uint64_t offset) {
   uint64_t line = 1, lineStart = 0, at = 0;
-  if (input_.rewind()) {
-    char* block = buffer_.get();
-    while (at < offset) {
-      uint64_t left = offset - at;
-      std::size_t got = input_.read(block, left < capacity_ ? static_cast<std::size_t>(left) : capacity_);
-      if (got == 0) break;
-      for (std::size_t i = 0; i < got; ++i) {
-        if (block[i] != '\n') continue;
-        line++;
-        lineStart = at + i + 1;
-      }
-      at += got;
+  char* block = buffer_.get();
+  while (at < offset) {
+    uint64_t left = offset - at;
+    std::size_t got = input_.readAt(at, block, left < capacity_ ? static_cast<std::size_t>(left) : capacity_);
+    if (got == 0) break;
+    for (std::size_t i = 0; i < got; ++i) {
+      if (block[i] != '\n') continue;
+      line++;
+      lineStart = at + i + 1;
     }
+    at += got;
   }
   // Nothing more is read: the buffer holds no block now.
   base_ = offset;
@@ -72,8 +71,8 @@ Place Scanner::placeOf(uint64_t offset) {
 }
 
 bool Scanner::restartAt(uint64_t offset) {
-  if (!input_.rewind()) return false;
-  base_ = 0;
+  base_ = next_ = 0;
+  limit_ = UINT64_MAX;
   p_ = end_ = buffer_.get();
   ended_ = false;
   while (this->offset(end_) < offset) {
@@ -82,6 +81,14 @@ bool Scanner::restartAt(uint64_t offset) {
   }
   p_ = buffer_.get() + (offset - base_);
   return true;
+}
+
+void Scanner::readOnly(uint64_t from, uint64_t to) {
+  base_ = next_ = from;
+  limit_ = to;
+  p_ = end_ = buffer_.get();
+  buffer_[0] = '\0';
+  ended_ = false;
 }
 
 bool Scanner::refill(const char*& keep) {
@@ -97,7 +104,10 @@ bool Scanner::refill(const char*& keep) {
   } else if (kept) {
     std::memmove(buffer_.get(), keep, kept);
   }
-  std::size_t got = input_.read(buffer_.get() + kept, blockSize_);
+  std::size_t asked = blockSize_;
+  if (limit_ - next_ < asked) asked = static_cast<std::size_t>(limit_ - next_);
+  std::size_t got = asked ? input_.readAt(next_, buffer_.get() + kept, asked) : 0;
+  next_ += got;
   if (got < blockSize_) ended_ = true;
   keep = buffer_.get();
   end_ = buffer_.get() + kept + got;

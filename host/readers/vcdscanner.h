@@ -91,6 +91,14 @@ public:
   // ends before it.
   bool restartAt(uint64_t offset);
 
+  // Reads the bytes [from, to) of the input only, as if they were all of
+  // it, standing at from; offsets stay those of the input. Before any byte
+  // is read.
+  void readOnly(uint64_t from, uint64_t to);
+
+  // Whether a read of the input failed.
+  bool inputFailed() const { return input_.failed(); }
+
   // The bytes read and not yet taken, from the one returned up to the
   // buffer's end, where a NUL is (which a NUL of the dump is not); there
   // next reads on. take takes them up to at.
@@ -182,6 +190,8 @@ private:
   const char* p_;
   const char* end_;
   uint64_t base_;       // the offset of buffer_[0]
+  uint64_t next_;       // the offset of the next byte to read from the input
+  uint64_t limit_;      // the offset where the bytes read end
   bool ended_;          // the input gave its last byte
   std::size_t cap_;
   char head_[TOKEN_SHOWN + 2];
