@@ -68,14 +68,17 @@ bool VcdReader::State::failAt(uint64_t offset, const std::string& message) {
 static StampFit stampFit(uint64_t value, uint64_t ticks, uint64_t scaleNumerator, uint64_t scaleDenominator,
                          uint64_t maxWhole, uint64_t maxRounded, int64_t* ps) {
   if (value < ticks) return StampFit::GOES_BACK;
+  if (scaleDenominator == 1) {
+    // Whole picoseconds, nothing to round.
+    if (value > maxWhole) return StampFit::BEYOND;
+    *ps = static_cast<int64_t>(value * scaleNumerator);
+    return StampFit::FITS;
+  }
   // ps = ticks * numerator / denominator, rounded, taken as whole
   // denominators and the rest so that no product passes 64 bits: the rest
   // is below the denominator, which is above 1 only for fs units.
-  uint64_t whole = value, rounded = 0;
-  if (scaleDenominator != 1) {
-    whole = value / scaleDenominator;
-    rounded = (value % scaleDenominator * scaleNumerator + scaleDenominator / 2) / scaleDenominator;
-  }
+  uint64_t whole = value / scaleDenominator;
+  uint64_t rounded = (value % scaleDenominator * scaleNumerator + scaleDenominator / 2) / scaleDenominator;
   if (whole > maxWhole || (whole == maxWhole && rounded > maxRounded)) return StampFit::BEYOND;
   *ps = static_cast<int64_t>(whole * scaleNumerator + rounded);
   return StampFit::FITS;
@@ -259,12 +262,14 @@ inline unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
 // as it plays. Returns 1 for a full batch, 0 at the end, -1 on a fault.
 template <bool PLAY>
 int VcdReader::State::body() {
+  // The batch's changes, and where a statement may no longer add to them.
+  PinChange* const changes = PLAY ? filling->changes.get() : nullptr;
+  PinChange* out = PLAY ? changes + filling->count : nullptr;
+  PinChange* const full = PLAY ? changes + (batchSize - PIN_COUNT) : nullptr;
+  uint64_t values = 0;   // of pins after time 0
   const char* p = scanner.window();
   for (;;) {
-    if (PLAY && filling->count > batchSize - PIN_COUNT) {
-      scanner.take(p);
-      return 1;
-    }
+    if (PLAY && out > full) break;
     while (byteClass(*p) == BYTE_SPACE) ++p;
     int pins;
     Level level = Level::UNDEFINED;
@@ -272,7 +277,11 @@ int VcdReader::State::body() {
     if (after) {
       p = after;
     } else {
+      // What is gathered stays gathered if the statement fails.
       scanner.take(p);
+      if (PLAY) filling->count = static_cast<std::size_t>(out - changes);
+      (PLAY ? valuesPlayed : valuesChecked) += values;
+      values = 0;
       int got = statement(&pins, &level);
       if (got == 0 && scanner.inputFailed()) {
         fail(0, 0, "");
@@ -282,19 +291,18 @@ int VcdReader::State::body() {
       p = scanner.window();
     }
     if (!pins) continue;
-    if (!PLAY) {
-      // The check needs the levels only for the initial ones.
-      if (ticks == 0)
-        changeOf(static_cast<unsigned>(pins), level);
-      else
-        valuesChecked++;
-      continue;
-    }
-    if (ticks != 0) valuesPlayed++;
+    if (ticks != 0) values++;
+    // The check needs the levels only for the initial ones.
+    if (!PLAY && ticks != 0) continue;
     unsigned changed = changeOf(static_cast<unsigned>(pins), level);
-    for (int pin = 0; changed; ++pin, changed >>= 1)
-      if (changed & 1) filling->changes[filling->count++] = PinChange{now, pin, level};
+    if (PLAY)
+      for (int pin = 0; changed; ++pin, changed >>= 1)
+        if (changed & 1) *out++ = PinChange{now, pin, level};
   }
+  scanner.take(p);
+  filling->count = static_cast<std::size_t>(out - changes);
+  valuesPlayed += values;
+  return 1;
 }
 
 // A body token longer than any code (and than a time stamp) can be none,

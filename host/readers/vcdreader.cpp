@@ -38,17 +38,16 @@ bool VcdReader::openText(const std::string& text, const std::string& file, const
   return opened;
 }
 
-int VcdReader::nextBatch(PinChange& change, InputError& error) {
+int VcdReader::nextChanges(const PinChange** changes, std::size_t* count, InputError& error) {
   State& s = *state_;
-  taken_ = gathered_ = 0;
   // The changes gathered before a fault are given out before it.
   const State::Batch* batch = s.play == VcdPlay::AHEAD ? s.nextAhead() : s.nextInTurn();
   if (batch) {
-    gatheredChanges_ = batch->changes.get();
-    gathered_ = batch->count;
-    change = gatheredChanges_[taken_++];
+    *changes = batch->changes.get();
+    *count = batch->count;
     return 1;
   }
+  *count = 0;
   if (s.failed) {
     error = s.fault;
     return -1;

@@ -82,24 +82,28 @@ public:
   // After a successful open.
   const VcdDump& dump() const;
 
-  // The next change of a mapped pin after time 0, in time order (a signal
-  // mapped to several pins gives one change for each, in pin order).
-  // Returns 1 with the change, 0 at the end of the dump, -1 on a fault (the
-  // file read differs from the one checked, or cannot be read): the fault is
-  // then in error, and every later call returns -1 too. Inline: it runs for
-  // every change; the changes are read a batch at a time.
+  // The next changes of mapped pins after time 0, in time order (a signal
+  // mapped to several pins gives one change for each, in pin order), a
+  // batch at a time. Returns 1 with the batch in *changes and *count (at
+  // least one change; valid up to the next call), 0 at the end of the dump,
+  // -1 on a fault (the file read differs from the one checked, or cannot be
+  // read): the fault is then in error, and every later call returns -1 too.
+  int nextChanges(const PinChange** changes, std::size_t* count, InputError& error);
+
+  // The same one change at a time (not mixed with nextChanges): returns 1
+  // with the change, else as nextChanges. Inline: it runs for every change.
   int next(PinChange& change, InputError& error) {
-    if (taken_ < gathered_) {
-      change = gatheredChanges_[taken_++];
-      return 1;
+    if (taken_ == gathered_) {
+      taken_ = 0;
+      int got = nextChanges(&gatheredChanges_, &gathered_, error);
+      if (got <= 0) return got;
     }
-    return nextBatch(change, error);
+    change = gatheredChanges_[taken_++];
+    return 1;
   }
 
 private:
   struct State;
-
-  int nextBatch(PinChange& change, InputError& error);
 
   std::unique_ptr<State> state_;
   const PinChange* gatheredChanges_ = nullptr;
