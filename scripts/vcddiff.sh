@@ -41,12 +41,12 @@ builds() {
 }
 
 old=$out/$(git rev-parse --short "$commit")
-if [ ! -x "$old/build/vcdrecords" ]; then
+if [ ! -f "$old/tree/CMakeLists.txt" ]; then
   rm -rf "$old"
   mkdir -p "$old/tree"
   git archive "$commit" | tar -x -C "$old/tree"
-  builds "$old/tree" "$old/build"
 fi
+builds "$old/tree" "$old/build"
 
 # The seeds as relative names, so that the records name them alike on every
 # machine.

@@ -4,10 +4,13 @@
 // fault names the file and either the whole file (line and column 0) or the
 // start of a token, or the end of the text when it ran out, in one short
 // line of printable bytes; an accepted dump gives pin changes in time order,
-// from 0 and up to its end, of mapped pins only, with valid levels. The dump
-// is read in blocks of the usual size and again in blocks of a few bytes
-// (chosen by the input's length), so that tokens meet block boundaries
-// everywhere: both must give the same.
+// from 0 and up to its end, of mapped pins only, with valid levels; a fault
+// is found by the check, before the play (a text does not change while it
+// is read). The dump is read in blocks of the usual size and again in
+// blocks of a few bytes (chosen by the input's length), so that tokens meet
+// block boundaries everywhere and a body of more than a few dozen bytes is
+// checked in parts side by side; the changes are read ahead by a thread in
+// the one and in turn in the other: both must give the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +78,20 @@ void checkStimulus(const VcdStimulus& v, const std::string signals[PIN_COUNT]) {
   }
 }
 
+// Reads text as readVcdText does, but tells a fault that the check found
+// from one that only the play found, which must not be.
+bool readDump(const std::string& text, const std::string signals[PIN_COUNT], VcdStimulus& v, InputError& error,
+              std::size_t blockSize, VcdPlay play) {
+  VcdReader reader(blockSize, play);
+  if (!reader.openText(text, FILE_NAME, signals, error)) return false;
+  static_cast<VcdDump&>(v) = reader.dump();
+  PinChange change;
+  int got;
+  while ((got = reader.next(change, error)) == 1) v.changes.push_back(change);
+  FUZZ_CHECK(got == 0);
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -84,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
   VcdStimulus stimulus;
   InputError error;
-  bool read = readVcdText(text, FILE_NAME, signals, stimulus, error);
+  bool read = readDump(text, signals, stimulus, error, VcdReader::BLOCK_SIZE, VcdPlay::AHEAD);
   if (read)
     checkStimulus(stimulus, signals);
   else
@@ -92,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   VcdStimulus small;
   InputError smallError;
-  FUZZ_CHECK(readVcdText(text, FILE_NAME, signals, small, smallError, 1 + size % 7) == read);
+  FUZZ_CHECK(readDump(text, signals, small, smallError, 1 + size % 7, VcdPlay::IN_TURN) == read);
   FUZZ_CHECK(smallError.text() == error.text());
   FUZZ_CHECK(small.end == stimulus.end && small.changes.size() == stimulus.changes.size());
   for (std::size_t i = 0; i < small.changes.size(); ++i)

@@ -143,5 +143,6 @@ bool VcdReader::State::checkInParts() {
   }
   dump.end = parts[n - 1]->now;
   size = parts[n - 1]->scanner.offset();
+  checkedParts = n;
   return true;
 }

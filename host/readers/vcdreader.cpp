@@ -15,6 +15,11 @@ const VcdDump& VcdReader::dump() const {
   return state_->dump;
 }
 
+std::size_t VcdReader::checkedParts() const {
+  assert(state_->opened);
+  return state_->checkedParts;
+}
+
 bool VcdReader::openFile(const std::string& path, const std::string signals[PIN_COUNT], InputError& error) {
   State& s = *state_;
   s.file = path;

@@ -81,6 +81,9 @@ public:
 
   // After a successful open.
   const VcdDump& dump() const;
+  // After a successful open: the parts that the body was checked in side by
+  // side, 1 when it was checked whole.
+  std::size_t checkedParts() const;
 
   // The next changes of mapped pins after time 0, in time order (a signal
   // mapped to several pins gives one change for each, in pin order), a

@@ -131,6 +131,7 @@ struct VcdReader::State {
   uint64_t size = 0;
   uint64_t valuesChecked = 0, valuesPlayed = 0;
   uint64_t firstTicks = 0;   // of a part after the first: its first time stamp
+  std::size_t checkedParts = 1;
 
   // The batches of the play (one in turn, BATCHES ahead; made as the play
   // starts), and the batch being gathered.

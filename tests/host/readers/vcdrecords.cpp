@@ -9,23 +9,34 @@ namespace {
 
 const std::size_t SMALL_BLOCKS[] = {1, 3, 7, 64};
 
-// The outcome of one reading, without the file's name.
-std::string outcome(bool ok, const VcdStimulus& v, const InputError& error) {
-  if (!ok) return std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+// The outcome of one reading, without the file's name: what it played, or
+// the fault and whether the check found it or only the play.
+std::string outcome(const std::string& text, const std::string signals[PIN_COUNT], std::size_t blockSize) {
+  VcdReader reader(blockSize);
+  InputError error;
+  if (!reader.openText(text, "d.vcd", signals, error))
+    return std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+  const VcdDump dump = reader.dump();
   uint64_t hash = 14695981039346656037ull;
   auto mix = [&hash](uint64_t value) {
     for (int i = 0; i < 8; ++i, value >>= 8) hash = (hash ^ (value & 0xff)) * 1099511628211ull;
   };
-  for (const PinChange& c : v.changes) {
+  std::size_t changes = 0;
+  PinChange c;
+  int got;
+  while ((got = reader.next(c, error)) == 1) {
     mix(static_cast<uint64_t>(c.time));
     mix(static_cast<uint64_t>(c.pin) << 8 | static_cast<uint64_t>(c.level));
+    changes++;
   }
-  std::string record = "ok end " + std::to_string(v.end) + " initial";
+  if (got < 0)
+    return "played: " + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message;
+  std::string record = "ok end " + std::to_string(dump.end) + " initial";
   for (int pin = 0; pin < PIN_COUNT; ++pin)
-    record += " " + std::to_string(static_cast<int>(v.initial[pin])) + (v.mapped[pin] ? "m" : "-");
+    record += " " + std::to_string(static_cast<int>(dump.initial[pin])) + (dump.mapped[pin] ? "m" : "-");
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  return record + " changes " + std::to_string(v.changes.size()) + " " + hex;
+  return record + " changes " + std::to_string(changes) + " " + hex;
 }
 
 // A record on one line: control bytes of a message escaped already
@@ -61,16 +72,9 @@ const char REPLACEMENTS[] = {'\n', '#', '$', 'x', '\0'};
 const std::string VCD_DAMAGED_SIGNALS[PIN_COUNT] = {"clk", "en", "rst"};
 
 std::string vcdRecord(const std::string& text, const std::string signals[PIN_COUNT]) {
-  VcdStimulus v;
-  InputError error;
-  bool ok = readVcdText(text, "d.vcd", signals, v, error);
-  std::string record = outcome(ok, v, error);
-  for (std::size_t blockSize : SMALL_BLOCKS) {
-    VcdStimulus w;
-    InputError other;
-    bool otherOk = readVcdText(text, "d.vcd", signals, w, other, blockSize);
-    if (outcome(otherOk, w, other) != record) return "blocks differ";
-  }
+  const std::string record = outcome(text, signals, VcdReader::BLOCK_SIZE);
+  for (std::size_t blockSize : SMALL_BLOCKS)
+    if (outcome(text, signals, blockSize) != record) return "blocks differ";
   return oneLine(record);
 }
 

@@ -4,10 +4,11 @@
 // from any commit and compares two commits over any files), and the test
 // vcdrecords_test.cpp expects today's reader to give the same.
 //
-// A record is the outcome of readVcdText with the default block and with
-// blocks of 1, 3, 7 and 64 bytes: "ok" with the last time, the initial
-// levels, the mapped pins, the number of changes and a hash of them; or the
-// fault, "LINE:COLUMN: MESSAGE"; "blocks differ" when the block sizes do not
+// A record is the outcome of reading the text with the default block and
+// with blocks of 1, 3, 7 and 64 bytes: "ok" with the last time, the initial
+// levels, the mapped pins, the number of changes and a hash of them; the
+// fault that the check found, "LINE:COLUMN: MESSAGE", or "played: " and the
+// one that only the play found; "blocks differ" when the block sizes do not
 // all give the same.
 #ifndef VCDRECORDS_H
 #define VCDRECORDS_H
