@@ -25,10 +25,18 @@
 // The dump is read in blocks of a fixed size, twice: open reads the header
 // and checks every value change to the end, keeping only the signal table,
 // the initial levels and the last time stamp; next then plays the changes
-// from the first time stamp on. Memory is the signal table and one block
-// (more only while a header token is longer than a block); a body token
-// longer than the block, or than any signal code, is stepped over with its
-// first bytes kept for messages.
+// from the first time stamp on. A long body (of 32 blocks or more) is
+// checked in parts side by side, up to 8, each on a thread of its own where
+// there are processors for them (vcdcheck.cpp); any fault, and anything
+// the parts leave in doubt, has the body checked whole again, which finds
+// the fault and its place as a reading from the start does. The play reads
+// the changes a batch at a time, a few batches ahead of its caller on a
+// thread of the reader's own (VcdPlay). Memory is the signal table, a block
+// for each part while the check runs, and one block and the batches (up to
+// 4 MB) while the dump plays (more only while a header token is longer than
+// a block); a body token longer than the block, or than any signal code, is
+// stepped over with its first bytes kept for messages. A fault's line and
+// column are found by reading the dump again up to it.
 //
 // Messages show bytes of the dump as shownBytes does (inputerror.h), tokens
 // at most TOKEN_SHOWN bytes of them, and lists of signals within a bounded
