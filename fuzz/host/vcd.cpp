@@ -78,20 +78,6 @@ void checkStimulus(const VcdStimulus& v, const std::string signals[PIN_COUNT]) {
   }
 }
 
-// Reads text as readVcdText does, but tells a fault that the check found
-// from one that only the play found, which must not be.
-bool readDump(const std::string& text, const std::string signals[PIN_COUNT], VcdStimulus& v, InputError& error,
-              std::size_t blockSize, VcdPlay play) {
-  VcdReader reader(blockSize, play);
-  if (!reader.openText(text, FILE_NAME, signals, error)) return false;
-  static_cast<VcdDump&>(v) = reader.dump();
-  PinChange change;
-  int got;
-  while ((got = reader.next(change, error)) == 1) v.changes.push_back(change);
-  FUZZ_CHECK(got == 0);
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
   VcdStimulus stimulus;
   InputError error;
-  bool read = readDump(text, signals, stimulus, error, VcdReader::BLOCK_SIZE, VcdPlay::AHEAD);
+  bool read = readVcdText(text, FILE_NAME, signals, stimulus, error, VcdReader::BLOCK_SIZE, VcdPlay::AHEAD);
+  FUZZ_CHECK(stimulus.checked == read);
   if (read)
     checkStimulus(stimulus, signals);
   else
@@ -109,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   VcdStimulus small;
   InputError smallError;
-  FUZZ_CHECK(readDump(text, signals, small, smallError, 1 + size % 7, VcdPlay::IN_TURN) == read);
+  FUZZ_CHECK(readVcdText(text, FILE_NAME, signals, small, smallError, 1 + size % 7, VcdPlay::IN_TURN) == read);
+  FUZZ_CHECK(small.checked == read);
   FUZZ_CHECK(smallError.text() == error.text());
   FUZZ_CHECK(small.end == stimulus.end && small.changes.size() == stimulus.changes.size());
   for (std::size_t i = 0; i < small.changes.size(); ++i)

@@ -66,6 +66,7 @@ bool readVcdText(const std::string& text, const std::string& file, const std::st
   VcdReader reader(blockSize, play);
   if (!reader.openText(text, file, signals, error)) return false;
   static_cast<VcdDump&>(stimulus) = reader.dump();
+  stimulus.checked = true;
   PinChange change;
   int got;
   while ((got = reader.next(change, error)) == 1) stimulus.changes.push_back(change);

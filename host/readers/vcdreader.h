@@ -124,6 +124,7 @@ private:
 // A whole dump with its changes gathered, for tests and fuzzing.
 struct VcdStimulus : VcdDump {
   std::vector<PinChange> changes;   // in time order
+  bool checked = false;             // the check found no fault (a fault came from the play)
 };
 
 // Opens text as openText does and gathers its changes.
