@@ -43,6 +43,16 @@ const char* endOfToken(const char* p) {
   return p;
 }
 
+// The digit of the bit at place (from the right) of a value of count
+// digits whose last kept ones are at digits (all of them, or at least
+// place + 1), rightmost last: its own digit, or the one that extends the
+// value to the left (0 when the leftmost digit is 1, else that digit).
+char bitDigit(const char* digits, std::size_t kept, std::size_t count, std::size_t place) {
+  if (place < count) return digits[kept - 1 - place];
+  char leftmost = count ? digits[0] : '0';
+  return leftmost == '1' ? '0' : leftmost;
+}
+
 // What a time stamp's ticks are.
 enum class StampFit { FITS, GOES_BACK, BEYOND };
 
@@ -105,9 +115,10 @@ bool VcdReader::State::stamp(const Token& t) {
 // change, or a vector, real or string value and its code; and when it is no
 // fault. Reads it as statement does: returns the byte after it, with the
 // pins of its signal (0 for a time stamp or a signal that drives none) and
-// its level. Null for any other statement, which statement then reads.
+// the level of each. Null for any other statement, which statement then
+// reads.
 inline __attribute__((always_inline)) const char* VcdReader::State::commonStatement(const char* p, int* pins,
-                                                                                   Level* level) {
+                                                                                   Level levels[PIN_COUNT]) {
   const char c = *p;
   if (c == '#') {
     // Nine digits in 32 bits, the rest in 64.
@@ -140,14 +151,15 @@ inline __attribute__((always_inline)) const char* VcdReader::State::commonStatem
     const char* q = endOfToken(code);
     if (q == code || byteClass(*q) != BYTE_SPACE) return nullptr;
     int found = codes.find(code, static_cast<std::size_t>(q - code));
-    if (found < 0) return nullptr;
+    if (found < 0 || (found & tappedPins)) return nullptr;
     *pins = found;
-    *level = static_cast<Level>(scalar);
+    levels[0] = levels[1] = levels[2] = static_cast<Level>(scalar);
     return q;
   }
   if (isVectorValue(c)) {
     const char* q = endOfToken(p + 1);
     if (q == p + 1 || byteClass(*q) != BYTE_SPACE) return nullptr;
+    const char* const end1 = q;   // of the value
     const char last = q[-1];
     while (byteClass(*q) == BYTE_SPACE) ++q;
     const char* code = q;
@@ -156,9 +168,21 @@ inline __attribute__((always_inline)) const char* VcdReader::State::commonStatem
     int found = codes.find(code, static_cast<std::size_t>(q - code));
     if (found < 0) return nullptr;
     if (found > 0) {
-      scalar = SCALAR_LEVELS.of[static_cast<unsigned char>(last)];
-      if (isRealOrString(c) || scalar < 0) return nullptr;
-      *level = static_cast<Level>(scalar);
+      if (isRealOrString(c)) return nullptr;
+      // A pin's bit: the rightmost digit, or the one at its place.
+      const char* digits = p + 1;
+      const std::size_t count = static_cast<std::size_t>(end1 - digits);
+      for (int pin = 0; pin < PIN_COUNT; ++pin) {
+        if (!(found & (1 << pin))) continue;
+        char digit = last;
+        if (bitOf[pin]) {
+          if (count > widthOf[pin]) return nullptr;
+          digit = bitDigit(digits, count, count, static_cast<std::size_t>(bitOf[pin]));
+        }
+        scalar = SCALAR_LEVELS.of[static_cast<unsigned char>(digit)];
+        if (scalar < 0) return nullptr;
+        levels[pin] = static_cast<Level>(scalar);
+      }
     }
     *pins = found;
     return q;
@@ -168,15 +192,19 @@ inline __attribute__((always_inline)) const char* VcdReader::State::commonStatem
 
 // Reads the next statement token by token: a time stamp, a keyword (with
 // the section of a $comment), or a value change. Returns 1 with the pins of
-// the value's signal (0 for none or no value) and its level, 0 at the end of
-// the input, -1 on a fault.
-int VcdReader::State::statement(int* pins, Level* level) {
+// the value's signal (0 for none or no value) and the level of each, 0 at
+// the end of the input, -1 on a fault.
+int VcdReader::State::statement(int* pins, Level levels[PIN_COUNT]) {
   *pins = 0;
   Token t;
   if (!scanner.next(t)) return 0;
   const char c = t.text[0];
   Token code;   // the signal's code
-  char value;
+  char value;   // the rightmost digit
+  // The value's last digits that the pins may take (all of them when there
+  // are no more), and how many it has.
+  std::string digits;
+  std::size_t count;
   if (c == '#') return stamp(t) ? 1 : -1;
   if (c == '$') {
     if (t.is("$comment")) return skipSection(t) ? 1 : -1;
@@ -194,8 +222,15 @@ int VcdReader::State::statement(int* pins, Level* level) {
     return 1;
   }
   if (isVectorValue(c)) {
-    // t's place and last byte outlive the next token; its bytes do not.
+    // t's place and last byte outlive the next token; its bytes do not:
+    // the digits a pin may take are kept (none of a value cut short, which
+    // is longer than any vector a pin takes a bit of).
     value = t.last;
+    count = t.length - 1;
+    if (tappedPins && t.whole()) {
+      std::size_t keep = count < tappedDigits ? count : tappedDigits;
+      digits.assign(t.text + t.length - keep, keep);
+    }
     if (!scanner.next(code)) {
       fail(t, "a vector value without its signal code");
       return -1;
@@ -216,6 +251,8 @@ int VcdReader::State::statement(int* pins, Level* level) {
     }
     code = t.rest();
     value = c;
+    digits.assign(1, c);
+    count = 1;
   }
   int found = code.whole() ? codes.find(code.text, code.length) : -1;
   if (found < 0) {
@@ -223,36 +260,50 @@ int VcdReader::State::statement(int* pins, Level* level) {
     return -1;
   }
   if (!found) return 1;
-  if (!scalarLevel(value, level)) {
-    fail(t, "malformed value '" + shownBytes(&value, 1, 4) + "' for a signal mapped to a pin");
-    return -1;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    if (!(found & (1 << pin))) continue;
+    char digit = value;
+    if (bitOf[pin]) {
+      if (count > widthOf[pin]) {
+        fail(t, "a value of " + std::to_string(count) + " digits, more than the width of the vector that " +
+                    pinName(pin) + " takes a bit of");
+        return -1;
+      }
+      digit = bitDigit(digits.data(), digits.size(), count, static_cast<std::size_t>(bitOf[pin]));
+    }
+    if (!scalarLevel(digit, &levels[pin])) {
+      fail(t, "malformed value '" + shownBytes(&digit, 1, 4) + "' for a signal mapped to a pin");
+      return -1;
+    }
   }
   *pins = found;
   return 1;
 }
 
-// A value of a signal that drives pins: the pins that it changes after
-// time 0. A dump that is off records nothing: its values (the x of
-// $dumpoff) are not levels, and the pins keep theirs; the values of $dumpon
-// change only the pins whose levels they are not. Values at time 0 are the
-// initial levels. Inline: it runs for every value of a pin.
-inline unsigned VcdReader::State::changeOf(unsigned pins, Level level) {
+// A value of a signal that drives pins, with the level it gives each: the
+// pins that it changes after time 0. A dump that is off records nothing:
+// its values (the x of $dumpoff) are not levels, and the pins keep theirs;
+// the values of $dumpon change only the pins whose levels they are not.
+// Values at time 0 are the initial levels. Inline: it runs for every value
+// of a pin.
+inline unsigned VcdReader::State::changeOf(unsigned pins, const Level values[PIN_COUNT]) {
   if (!dumpOff && !dumpOn && ticks != 0 && pins < 1u << PIN_COUNT && !(pins & (pins - 1))) {
     // One pin, as most signals drive.
-    levels[pins == 1 ? 0 : pins == 2 ? 1 : 2] = level;
+    const int pin = pins == 1 ? 0 : pins == 2 ? 1 : 2;
+    levels[pin] = values[pin];
     return pins;
   }
   if (dumpOff) return 0;
   if (dumpOn)
     for (int pin = 0; pin < PIN_COUNT; ++pin)
-      if (levels[pin] == level) pins &= ~(1u << pin);
+      if ((pins & (1u << pin)) && levels[pin] == values[pin]) pins &= ~(1u << pin);
   if (!pins) return 0;
   for (int pin = 0; pin < PIN_COUNT; ++pin)
-    if (pins & (1u << pin)) levels[pin] = level;
+    if (pins & (1u << pin)) levels[pin] = values[pin];
   if (ticks != 0) return pins;
   if (!opened)
     for (int pin = 0; pin < PIN_COUNT; ++pin)
-      if (pins & (1u << pin)) dump.initial[pin] = level;
+      if (pins & (1u << pin)) dump.initial[pin] = values[pin];
   return 0;
 }
 
@@ -272,8 +323,8 @@ int VcdReader::State::body() {
     if (PLAY && out > full) break;
     while (byteClass(*p) == BYTE_SPACE) ++p;
     int pins;
-    Level level = Level::UNDEFINED;
-    const char* after = commonStatement(p, &pins, &level);
+    Level given[PIN_COUNT];
+    const char* after = commonStatement(p, &pins, given);
     if (after) {
       p = after;
     } else {
@@ -282,7 +333,7 @@ int VcdReader::State::body() {
       if (PLAY) filling->count = static_cast<std::size_t>(out - changes);
       (PLAY ? valuesPlayed : valuesChecked) += values;
       values = 0;
-      int got = statement(&pins, &level);
+      int got = statement(&pins, given);
       if (got == 0 && scanner.inputFailed()) {
         fail(0, 0, "");
         return -1;
@@ -294,10 +345,10 @@ int VcdReader::State::body() {
     if (ticks != 0) values++;
     // The check needs the levels only for the initial ones.
     if (!PLAY && ticks != 0) continue;
-    unsigned changed = changeOf(static_cast<unsigned>(pins), level);
+    unsigned changed = changeOf(static_cast<unsigned>(pins), given);
     if (PLAY)
       for (int pin = 0; changed; ++pin, changed >>= 1)
-        if (changed & 1) *out++ = PinChange{now, pin, level};
+        if (changed & 1) *out++ = PinChange{now, pin, given[pin]};
   }
   scanner.take(p);
   filling->count = static_cast<std::size_t>(out - changes);
@@ -306,10 +357,12 @@ int VcdReader::State::body() {
 }
 
 // A body token longer than any code (and than a time stamp) can be none,
-// and is cut to its first bytes.
+// and is cut to its first bytes, but a value of a vector that a pin takes a
+// bit of is kept whole.
 std::size_t VcdReader::State::bodyCap() const {
   std::size_t cap = codes.longest() + 2;
   if (cap < blockSize) cap = blockSize;
+  if (cap < tappedWidth) cap = tappedWidth;
   if (cap < TOKEN_SHOWN + 2) cap = TOKEN_SHOWN + 2;
   return cap;
 }

@@ -36,6 +36,13 @@ VcdReader::State::State(State& main, uint64_t from, uint64_t to)
   scaleDenominator = main.scaleDenominator;
   maxWhole = main.maxWhole;
   maxRounded = main.maxRounded;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    bitOf[pin] = main.bitOf[pin];
+    widthOf[pin] = main.widthOf[pin];
+  }
+  tappedPins = main.tappedPins;
+  tappedDigits = main.tappedDigits;
+  tappedWidth = main.tappedWidth;
   scanner.setCap(main.bodyCap());
   scanner.readOnly(from, to);
 }

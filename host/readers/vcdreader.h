@@ -5,7 +5,16 @@
 // reference, joined with '.' ("tb.dut.clk"); a signal is asked for by that
 // full name or by any tail of it that ends in the reference ("dut.clk",
 // "clk"), which must name one signal only. A pin takes a 1-bit signal that
-// carries levels (not a real, realtime, shortreal or string variable).
+// carries levels (not a real, realtime, shortreal or string variable), or
+// one bit of a vector, asked for with its index ("tb.bus[2]"): the bit of
+// that index in the vector's range ("$var wire 8 # bus [7:0] $end", the
+// range as a token of its own or written onto the name; [width-1:0]
+// without one), of a vector of at most 65536 bits. A 1-bit
+// signal declared with that index ("bus [2]", as some simulators dump the
+// bits of a vector) comes first. A vector's value gives its bit as the
+// digit at the bit's place from the right; a value with fewer digits is
+// extended to the left with 0 when its leftmost digit is 1, else with that
+// digit ("bz" is all z).
 // $timescale is honoured (1, 10 or 100 s, ms, us, ns, ps or fs; 1 ns when
 // absent); times are rounded to the nearest picosecond.
 //
@@ -56,6 +65,7 @@
 struct VcdDump {
   Level initial[PIN_COUNT] = {Level::UNDEFINED, Level::UNDEFINED, Level::UNDEFINED};
   bool mapped[PIN_COUNT] = {false, false, false};
+  std::string signals[PIN_COUNT];   // each mapped pin's signal by its full name ("tb.bus[2]")
   int64_t end = 0;   // the last time stamp, ps
 };
 

@@ -31,12 +31,21 @@ struct Scope {
   int parent;
 };
 
+// The most bits of a vector of which a pin may take one: its values are
+// kept whole to read the bit.
+const int MAX_TAPPED_WIDTH = 1 << 16;
+
 struct Var {
   int scope;               // the innermost open scope, -1 for none
-  std::string reference;   // the name in the $var
+  std::string reference;   // the name in the $var, without a bit range
   int width;
   bool levels;             // its values are levels (not a real or a string)
   std::string code;
+  // The bit range, the index of the value's leftmost digit and of its
+  // rightmost ("[7:0]": 7 and 0; "[3]": 3 and 3); without one, width - 1
+  // and 0.
+  bool ranged = false;
+  int64_t left = 0, right = 0;
 };
 
 }  // namespace Vcd
@@ -92,13 +101,16 @@ struct VcdReader::State {
   std::string pathOf(const Vcd::Var& v) const;
   bool isNamed(const Vcd::Var& v, const std::string& name) const;
   bool resolve(const std::string signals[PIN_COUNT]);
+  bool choose(int pin, const std::string& name, const Vcd::Var*& chosen, int& bit, std::string& full);
+  std::string signalsHint() const;
   template <bool PLAY>
   int body();
-  const char* commonStatement(const char* p, int* pins, Level* level);
-  int statement(int* pins, Level* level);
+  const char* commonStatement(const char* p, int* pins, Level levels[PIN_COUNT]);
+  int statement(int* pins, Level levels[PIN_COUNT]);
+  bool bitLevels(const Vcd::Token& t, unsigned pins, char rightmost, const char* digits, std::size_t count,
+                 Level levels[PIN_COUNT]);
   bool stamp(const Vcd::Token& t);
-  bool stampTicks(uint64_t value);
-  unsigned changeOf(unsigned pins, Level level);
+  unsigned changeOf(unsigned pins, const Level values[PIN_COUNT]);
 
   Vcd::Input input;
   Vcd::Scanner scanner;
@@ -132,6 +144,18 @@ struct VcdReader::State {
   uint64_t valuesChecked = 0, valuesPlayed = 0;
   uint64_t firstTicks = 0;   // of a part after the first: its first time stamp
   std::size_t checkedParts = 1;
+
+  // The bit of its signal's value that each pin takes: 0 for the rightmost
+  // digit (a 1-bit signal's own), more for a bit of a vector, and the width
+  // of that vector.
+  int bitOf[PIN_COUNT] = {0, 0, 0};
+  std::size_t widthOf[PIN_COUNT] = {1, 1, 1};
+  unsigned tappedPins = 0;   // the pins with a bit other than the rightmost
+  // The most digits from the right of a value that a pin needs (bitOf + 1).
+  std::size_t tappedDigits = 1;
+  // The longest value token of a vector a pin takes a bit of ("b" and its
+  // digits, and one more): such values are kept whole.
+  std::size_t tappedWidth = 0;
 
   // The batches of the play (one in turn, BATCHES ahead; made as the play
   // starts), and the batch being gathered.

@@ -10,6 +10,7 @@ const char* kindName(RowKind kind) {
   switch (kind) {
   case RowKind::RESET: return "reset";
   case RowKind::GATE_CLOSE: return "gate-close";
+  case RowKind::WINDOW: return "window";
   default: return "frame";
   }
 }
@@ -37,16 +38,18 @@ void Report::heading(int decimals) {
                "reading", "display", kinds ? "row" : "");
 }
 
-void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display) {
+void Report::row(RowKind kind, int64_t time, int mode, int reading, const char* display, uint64_t edges) {
   bool kinds = reportsEvents();
   if (kind == RowKind::FRAME ? !(rows_ & Rows::FRAMES) : !kinds) return;
   char seconds[SECONDS_TEXT_SIZE];
+  std::string count = kind == RowKind::WINDOW ? std::to_string(edges) : std::string();
   if (!quiet_) {
+    std::string named = kinds ? kindName(kind) : "";
+    if (!count.empty()) named += " (" + count + (edges == 1 ? " edge)" : " edges)");
     std::fprintf(table_, kinds ? "%16s  %-15s %11d  %-16s  %s\n" : "%16s  %-15s %11d  %s%s\n",
-                 formatSeconds(time, decimals_, seconds), modeText(mode).c_str(), reading, display,
-                 kinds ? kindName(kind) : "");
+                 formatSeconds(time, decimals_, seconds), modeText(mode).c_str(), reading, display, named.c_str());
   }
   if (csv_)
-    std::fprintf(csv_, "%s,%d,%d,%s%s%s\n", formatSeconds(time, 0, seconds), mode, reading, display,
-                 kinds ? "," : "", kinds ? kindName(kind) : "");
+    std::fprintf(csv_, "%s,%d,%d,%s%s%s%s%s\n", formatSeconds(time, 0, seconds), mode, reading, display,
+                 kinds ? "," : "", kinds ? kindName(kind) : "", count.empty() ? "" : ":", count.c_str());
 }

@@ -2,9 +2,12 @@
 // output, the same rows as CSV when asked, and a summary line at the end.
 //
 // Asked for (--rows), the run also reports a row for each reset and each
-// close of the gate, with the reading held just before it (eventrows.h); the
-// table and the CSV then end each row with its kind: frame, reset or
-// gate-close.
+// close of the gate, with the reading held just before it (eventrows.h), and
+// for each whole window of FREQUENCY, with the reading its call-back latched
+// and the edges it counted, exact; the table and the CSV then end each row
+// with its kind: frame, reset, gate-close or window. A window's edges follow
+// its kind: "window (1000 edges)" in the table, "window:1000" in the CSV's
+// row column.
 #ifndef REPORT_H
 #define REPORT_H
 
@@ -21,7 +24,7 @@ constexpr int EVENTS = 2;
 constexpr int ALL = FRAMES | EVENTS;
 }  // namespace Rows
 
-enum class RowKind { FRAME, RESET, GATE_CLOSE };
+enum class RowKind { FRAME, RESET, GATE_CLOSE, WINDOW };
 
 class Report {
 public:
@@ -53,8 +56,8 @@ public:
   // One row, when its kind is reported: the time, the mode (its value and
   // its legend, "?" for a value that is no mode), the reading (intValue) and
   // the digits as shown ("01.500000"; empty before the model has drawn
-  // them). The CSV has the exact time in seconds.
-  void row(RowKind kind, int64_t time, int mode, int reading, const char* display);
+  // them); a window's edges. The CSV has the exact time in seconds.
+  void row(RowKind kind, int64_t time, int mode, int reading, const char* display, uint64_t edges = 0);
 
 private:
   std::FILE* table_;

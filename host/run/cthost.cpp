@@ -1,10 +1,11 @@
 // cthost: the host simulator's command line. Reads the scenario and the
-// options, runs the model and prints what it shows, then the summary (and
-// with --json the same for scripts, runsummary.h). Exit status: 0 for a
-// completed run that met every expectation, 1 when it completed but an
-// expectation or an action failed (a press, a picture, an output file), the
-// model could not be run or the standard output was closed, 2 for bad input,
-// INTERRUPTED_STATUS for a live run stopped by Ctrl-C.
+// options, runs the model and prints what it shows, then the summary and,
+// on stderr, the warnings at the instrument's limits (and with --json the
+// same for scripts, runsummary.h). Exit status: 0 for a completed run that
+// met every expectation, 1 when it completed but an expectation or an
+// action failed (a press, a picture, an output file), the model could not
+// be run, the standard output was closed or (--strict) there was a warning,
+// 2 for bad input, INTERRUPTED_STATUS for a live run stopped by Ctrl-C.
 //
 // The arguments are read from the wide command line (commandline.h), so
 // that every name arrives as the user wrote it, and are kept in UTF-8, in
@@ -136,8 +137,8 @@ int runPlan(const RunPlan& plan) {
   if (untilDecimals > decimals) decimals = untilDecimals;
   if (decimals < 3) decimals = 3;
   if (!plan.quiet)
-    std::printf("# %s; %ss in frames of %ss\n", plan.source.c_str(), formatSeconds(plan.until, 0, until),
-                formatSeconds(plan.frame, 0, frame));
+    std::printf("# %s; %s; %ss in frames of %ss\n", plan.source.c_str(), driversText(plan).c_str(),
+                formatSeconds(plan.until, 0, until), formatSeconds(plan.frame, 0, frame));
   report.heading(decimals);
   session.play();
   session.finish();
@@ -156,8 +157,12 @@ int runPlan(const RunPlan& plan) {
     std::fprintf(stderr, "cthost: the standard output is closed (no output is written)\n");
     return 1;
   }
+  std::vector<std::string> warnings = warningLines(summary);
+  for (const std::string& warning : warnings) std::fprintf(stderr, "cthost: %s\n", warning.c_str());
+  std::fflush(stderr);
 
   int status = summary.failed() ? 1 : 0;
+  if (plan.strict && (!warnings.empty() || !plan.warnings.empty())) status = 1;
   summary.failures = session.failures();
   if (const InputError* fault = session.vcdFault()) {
     // Bad input: the run's outputs are given up with the session.

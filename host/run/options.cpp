@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "asciichar.h"
 #include "modelfacts.h"
 #include "statements.h"
+#include "timetext.h"
 
 #include <cstddef>
 
@@ -84,7 +86,7 @@ constexpr OptionRow OPTION_TABLE[] = {
     {"--vcd", {}, "FILE", text(&Options::vcd),
      "drive pins from a value change dump, its signals named by --clk, --ce and --rst"},
     {"--clk", {}, "SIGNAL", signal(PIN_CLK),
-     "the VCD signal for CLK ('clk' or with its scope 'tb.clk')"},
+     "the VCD signal for CLK ('clk' or with its scope 'tb.clk'; a bit of a vector 'tb.bus[2]')"},
     {"--ce", {}, "SIGNAL", signal(PIN_CE), "the VCD signal for CE"},
     {"--rst", {}, "SIGNAL", signal(PIN_RST), "the VCD signal for RST"},
     {"--csv", {}, "FILE", text(&Options::csv),
@@ -103,12 +105,14 @@ constexpr OptionRow OPTION_TABLE[] = {
      "not copied into it: load both in the viewer"},
     {"--rows", {}, "WHAT", choice(&Options::rows, ROW_CHOICES, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
-     "with the reading just before it) or all (both)"},
+     "with the reading just before it, and for each whole FREQUENCY window) or all (both)"},
     {"--window-size", {}, "SIZE", choice(&Options::windowSize, WINDOW_SIZES, "the window size"),
      "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
      "the model loads; later runs keep it"},
     {"--live", {}, nullptr, flag(&Options::live),
      "show the panel and run at wall-clock pace, until the panel is closed (below)"},
+    {"--strict", {}, nullptr, flag(&Options::strict),
+     "a warning fails the run (exit status 1), as a failed expectation does: for CI"},
     {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
     {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
     {"--version", {}, nullptr, flag(&Options::version),
@@ -130,8 +134,9 @@ const char HELP_BEFORE[] =
 const char HELP_TIMES[] =
     "\n"
     "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
-    "1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli: 1MHz, 1mHz).\n"
-    "A bare number is seconds or hertz; a unit follows it with no space (10ms).\n"
+    "10min, 1.5h, 1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli:\n"
+    "1MHz, 1mHz). A bare number is seconds or hertz; a unit follows it with no\n"
+    "space (10ms).\n"
     "\n";
 
 // The heading of the scenario statements' grammar; the grammar follows it,
@@ -166,8 +171,11 @@ const char HELP_AFTER[] =
     "button; a gate-close row when CE shuts an open gate (low for GATEPOL 0,\n"
     "high for 1) or a press of the gatepol button shuts it. Each shows the\n"
     "reading the instrument held just before the event, at its time; every row\n"
-    "then ends with its kind, frame, reset or gate-close (in the CSV, the column\n"
-    "row). A reset and a gate close at one event give a row each.\n"
+    "then ends with its kind, frame, reset, gate-close or window (in the CSV, the\n"
+    "column row). A reset and a gate close at one event give a row each. In\n"
+    "FREQUENCY a window row follows each whole one-second window, with the\n"
+    "reading latched and the exact edge count: 'window (1000 edges)', in the\n"
+    "CSV's row column 'window:1000'.\n"
     "\n"
     "Live (--live): simulated time follows the wall clock, also while the\n"
     "panel's context menu or a message box is open, and the buttons act at\n"
@@ -183,16 +191,35 @@ const char HELP_AFTER[] =
     "\n"
     "Expectations are checked after everything else at their time, a frame\n"
     "included, and read the instrument as a frame does (reading again at one time\n"
-    "gives the same). Each that fails prints one line on stderr,\n"
+    "gives the same). One from TIME to TIME (of the reading, display, digits or\n"
+    "mode) is checked so at its start, after every frame, pin event, call-back\n"
+    "and press up to its end, and at its end; its first miss fails it. A display\n"
+    "is the digits with their points (00001000. while FREQUENCY's point is lit);\n"
+    "digits are the figures alone. Each that fails prints one line on stderr,\n"
     "  FILE:LINE: at 2s: expected reading 1000, got 999\n"
-    "(a command-line statement is named by its option); one the run does not\n"
-    "reach fails as never reached. The summary counts those met and failed.\n"
+    "(a command-line statement is named by its option, a time as it is written);\n"
+    "one the run does not reach fails as never reached. The summary counts those\n"
+    "met and failed.\n"
     "\n"
     "Statistics in the summary and the JSON, for each mode the run was in:\n"
-    "FREQUENCY the min, max, mean and sample stddev of the readings of the whole\n"
+    "FREQUENCY the min, max, mean and sample stddev of the edges of the whole\n"
     "one-second windows (not the first after a mode change, nor one a reset\n"
-    "broke); TIME the number of gate periods closed and their total; COUNT the\n"
-    "count before each reset.\n"
+    "broke); TIME the number of gate periods closed and what the instrument added\n"
+    "for them; COUNT the count before each reset. Beside them, measured from the\n"
+    "pins by the instrument's rules to the picosecond in 64 bits ('exact:'): each\n"
+    "whole window's edges and CLK's mean frequency from its first to its last\n"
+    "rising edge; each gate period's open time and what the closes' truncation\n"
+    "dropped; the edges counted.\n"
+    "\n"
+    "Warnings on stderr (and in the JSON), each once with the time it first\n"
+    "happened and a count: the reading wrapped past 32 bits; the display cannot\n"
+    "show it (TIME (secs) past 99.999999s, TIME (hms) past 9.59.59.999 and from\n"
+    "215h, COUNT and FREQUENCY past 99999999); gate periods shorter than the\n"
+    "unit, and the time the closes' truncation dropped; CE undefined and taken as\n"
+    "an open gate, and for how long; RST out of undefined at its reset edge;\n"
+    "FREQUENCY read as a result before a whole window (by an expectation that\n"
+    "accepts a reading other than 0, or as the run's last reading). --strict\n"
+    "makes any warning fail the run.\n"
     "\n"
     "Order of events at one time: the model's call-backs first, then the pin\n"
     "changes (all of one time applied together, then one evaluate), then panel\n"
@@ -204,8 +231,9 @@ const char HELP_AFTER[] =
     "\n"
     "Exit status: 0 the run completed and met every expectation, 1 it completed\n"
     "but an expectation or an action failed (an output not written too), or the\n"
-    "standard output was closed, 2 bad input (options, scenario, VCD, model DLL,\n"
-    "a file's name), 130 a live run stopped by Ctrl-C.\n";
+    "standard output was closed, or (with --strict) it warned, 2 bad input\n"
+    "(options, scenario, VCD, model DLL, a file's name), 130 a live run stopped\n"
+    "by Ctrl-C.\n";
 
 // Lines of --help are at most this long.
 constexpr std::size_t HELP_WIDTH = 79;
@@ -380,14 +408,24 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
     return false;
   };
   bool optionsEnd = false;
+  // The option before as written, when it gave a statement whose value ends
+  // in a figure: a unit in the next argument was parted from it.
+  std::string numbered;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    const std::string before = numbered;
+    numbered.clear();
     if (!optionsEnd && argument == "--") {
       optionsEnd = true;
       continue;
     }
     const OptionRow* option = optionsEnd ? nullptr : findOption(argument);
     if (!option && (optionsEnd || argument.size() < 2 || argument[0] != '-')) {
+      if (!before.empty() && isUnitWord(argument.c_str())) {
+        error = InputError{before + " " + argument, 0, 0,
+                           "remove the space between the number and its unit (write " + before + argument + ")"};
+        return false;
+      }
       if (!options.scenario.empty()) {
         error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
         return false;
@@ -424,6 +462,9 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
     }
     if (!givenOnce(*option, name + " " + value)) return false;
     if (!setValue(*option, argument, name, value, options, error)) return false;
+    if (option->target.sets == Sets::STATEMENT && !value.empty() &&
+        (asciidigit(static_cast<unsigned char>(value.back())) || value.back() == '.'))
+      numbered = options.statements.back().option;
   }
   return true;
 }

@@ -31,6 +31,7 @@ struct Options {
   int windowSize = -1;                      // --window-size: 0 auto, 1 x1, 2 x2; -1 as stored
   int rows = Rows::FRAMES;                  // --rows: the Rows bits
   bool live = false;
+  bool strict = false;                      // --strict: a warning fails the run
   bool quiet = false;
   bool help = false;
   bool version = false;
@@ -43,10 +44,13 @@ struct Options {
 // wrong) in error and returns false: "unknown option (cthost --help lists
 // them)", "needs a value" (at the end, or an empty value where a file, a
 // signal or a size is meant), "a second scenario file (the first is ...)",
-// "the window size is auto, x1 or x2", "the choice of rows is frames, events or all",
-// "a second --csv; the first is --csv a" (each option comes once but --do
-// and those that stand for statements, whose reader refuses a second of the
-// statements that come once).
+// "the window size is auto, x1 or x2", "the choice of rows is frames, events
+// or all", "a second --csv; the first is --csv a" (each option comes once
+// but --do and those that stand for statements, whose reader refuses a
+// second of the statements that come once); and for a unit parted from the
+// number of a statement's value ("--until 10 ms", where "ms" would name the
+// scenario file): "remove the space between the number and its unit (write
+// --until 10ms)".
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error);
 
 // The text of --help: the usage, then every option readOptions accepts with

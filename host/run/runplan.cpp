@@ -46,6 +46,11 @@ bool optionFilesAreFiles(const Options& options, InputError& error) {
   return true;
 }
 
+// A pin's level from the start, as the table's header names what drives it.
+const char* levelWord(Level level) {
+  return level == Level::HIGH ? "high" : level == Level::LOW ? "low" : "undefined";
+}
+
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
   scenario.fromCommandLine = true;
   // Files named on the command line are where the user stands, not in the
@@ -174,6 +179,13 @@ bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error
 
 }  // namespace
 
+std::string driversText(const RunPlan& plan) {
+  std::string text;
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    text += std::string(pin ? ", " : "") + pinName(pin) + " <- " + plan.drivers[pin];
+  return text;
+}
+
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (!options.panel.empty() && !isPictureName(options.panel)) {
     error = InputError{"--panel " + options.panel, 0, 0, PICTURE_NAME_RULE};
@@ -217,7 +229,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   int64_t latest = 0;
   for (const PinChange& change : plan.changes) latest = std::max(latest, change.time);
   for (const PanelAction& action : plan.actions) latest = std::max(latest, action.time);
-  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, expectation.time);
+  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, lastCheckOf(expectation));
   if (plan.clock.given && plan.clock.stop != TIME_NEVER) latest = std::max(latest, plan.clock.stop);
   plan.until = 0;
   if (!mergeVcd(options, scenario, plan, error)) return false;
@@ -227,6 +239,16 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (scenario.until >= 0) plan.until = scenario.until;
   plan.untilGiven = scenario.until >= 0;
   if (plan.source.empty()) plan.source = "command-line stimulus";
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    if (plan.vcd && plan.vcd->dump().mapped[pin])
+      plan.drivers[pin] = plan.vcd->dump().signals[pin];
+    else if (pin == PIN_CLK && plan.clock.given)
+      plan.drivers[pin] = "clock " + plan.clock.text;
+    else if (!scenario.driver[pin].empty())
+      plan.drivers[pin] = "statements";
+    else
+      plan.drivers[pin] = levelWord(plan.initial[pin]);
+  }
 
   plan.frame = scenario.frame;
   if (plan.frame < 0) plan.frame = plan.until >= PS_PER_SECOND ? PS_PER_SECOND / 10 : std::max<int64_t>(plan.until / 10, 1);
@@ -249,6 +271,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.live = options.live;
   plan.quiet = options.quiet;
   plan.rows = options.rows;
+  plan.strict = options.strict;
   // The plot's time axis is the run's length, known before it starts.
   if (plan.live && !plan.untilGiven && !plan.plot.empty()) {
     error = InputError{"--plot " + plan.plot, 0, 0, "a live run without until goes on until stopped, so it has no "

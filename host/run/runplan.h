@@ -24,6 +24,10 @@ struct RunPlan {
   int64_t frame = 0;
   ClockSpec clock;
   Level initial[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};
+  // What drives each pin, as the table's header and the plot name it: the
+  // VCD signal by its full name ("tb.bus[2]"), the clock ("clock 1kHz"),
+  // "statements" (at statements), or the pin's level from the start.
+  std::string drivers[PIN_COUNT];
   std::vector<PinChange> changes;                  // sorted by time
   std::shared_ptr<VcdReader> vcd;                  // checked whole, to be played; null for none
   std::string vcdFile;                             // its path, and the option or statement
@@ -40,7 +44,11 @@ struct RunPlan {
   bool quiet = false;
   int rows = Rows::FRAMES;                         // the Rows bits to report
   bool progress = true;   // progress on stderr for runs longer than a second
+  bool strict = false;    // --strict: a warning fails the run
 };
+
+// "CLK <- clock 1kHz, CE <- tb.en, RST <- low": what drives each pin.
+std::string driversText(const RunPlan& plan);
 
 // The most frames a run may have.
 const int64_t MAX_FRAMES = 10000000;

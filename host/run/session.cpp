@@ -41,8 +41,8 @@ Session::Session(const RunPlan& plan, Report& report)
       active_(nullptr), digital_(nullptr), observer_(nullptr), until_(plan.until), mode_(PROPERTY_MODE.fallback),
       gatePolarity_(PROPERTY_GATEPOL.fallback), resetEdge_(PROPERTY_RSTEDGE.fallback), interrupted_(false),
       tableLost_(false), kernelBusy_(false), holdPresses_(false), outcomes_(plan.expectations.size()),
-      statistics_(PROPERTY_MODE.fallback),
-      closePending_(false), startWall_(0), lastProgress_(0), progressShown_(false) {
+      begun_(plan.expectations.size(), false), statistics_(PROPERTY_MODE.fallback), startWall_(0),
+      lastProgress_(0), progressShown_(false) {
   // A live run of no given length goes on until it is stopped.
   if (plan.live && !plan.untilGiven) until_ = TIME_NEVER - 1;
 }
@@ -88,6 +88,7 @@ bool Session::start(std::string& error) {
   gatePolarity_ = texttoint(properties_.find(PROPERTY_GATEPOL.name), PROPERTY_GATEPOL.fallback);
   resetEdge_ = texttoint(properties_.find(PROPERTY_RSTEDGE.name), PROPERTY_RSTEDGE.fallback);
   statistics_ = RunStatistics(mode_);
+  reference_.reset(new ReferenceMeasurer(mode_, gatePolarity_, resetEdge_, plan_.initial));
 
   for (int pin = 0; pin < PIN_COUNT; ++pin) kernel.pins[pin].level = plan_.initial[pin];
   RunStart runStart;
@@ -95,14 +96,15 @@ bool Session::start(std::string& error) {
   runStart.until = plan_.until;
   for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.levels[pin] = plan_.initial[pin];
   runStart.mode = mode_;
+  for (int pin = 0; pin < PIN_COUNT; ++pin) runStart.drivers[pin] = plan_.drivers[pin];
   if (plotOutput_.file())
     records_.add(std::unique_ptr<RunObserver>(new PlotSvg(plotOutput_.file(), plan_.plot, runStart)));
   if (vcdOutput_.file())
     records_.add(std::unique_ptr<RunObserver>(new VcdWriter(vcdOutput_.file(), plan_.vcdOut, runStart)));
   if (!records_.empty()) observer_ = &records_;
-  kernel.setObserver(observer_);
-  // The resets and gate closes of pin events are judged for the event rows
-  // and the statistics.
+  // Every pin event, for the reference and the records; the resets and gate
+  // closes of those that drive CE or RST are judged for the event rows.
+  kernel.setObserver(this);
   kernel.setModel(digital_);
   kernel.setEvaluateListener(this);
   kernel.setHostEvents(this);
@@ -110,6 +112,7 @@ bool Session::start(std::string& error) {
   // The initial levels as the model first sees them: a gate shut from the
   // start is shut from time 0, not from the first change of a pin.
   kernel.settle();
+  reference_->settle();
 
   if (plan_.clock.given) {
     int64_t high = static_cast<int64_t>(clockHighPs(plan_.clock));
@@ -128,9 +131,12 @@ bool Session::start(std::string& error) {
   for (std::size_t i = 0; i < plan_.actions.size(); ++i)
     if (plan_.actions[i].time <= until_)
       kernel.post(plan_.actions[i].time, plan_.actions[i].kind, static_cast<int>(i));
-  for (std::size_t i = 0; i < plan_.expectations.size(); ++i)
-    if (plan_.expectations[i].time <= until_)
-      kernel.post(plan_.expectations[i].time, EventKind::EXPECTATION, static_cast<int>(i));
+  // One over an interval is checked at its start and at its end.
+  for (std::size_t i = 0; i < plan_.expectations.size(); ++i) {
+    const Expectation& e = plan_.expectations[i];
+    if (e.time <= until_) kernel.post(e.time, EventKind::EXPECTATION, static_cast<int>(i));
+    if (e.until >= 0 && e.until <= until_) kernel.post(e.until, EventKind::EXPECTATION, static_cast<int>(i));
+  }
   return true;
 }
 
@@ -170,6 +176,11 @@ void Session::frame(int64_t time) {
     stop("the standard output is closed (no output is written)");
   }
   if (observer_) observer_->frame(time, mode_, reading, part_.readout.pointMask(), display);
+  reference_->show(time, reading);
+  if (!intervals_.empty()) {
+    Shown shown{reading, display, mode_};
+    checkIntervals(time, &shown);
+  }
   figures_.frames++;
   if (time >= until_) return;
   int64_t next = addTime(time, plan_.frame);
@@ -207,6 +218,10 @@ void Session::play() {
   figures_.callbacks = kernel.callbacks();
   figures_.droppedCallbacks = kernel.droppedCallbacks();
   failUnreached();
+  reference_->finish(kernel.now());
+  figures_.referenced = true;
+  figures_.reference = reference_->figures();
+  figures_.warnings = reference_->warnings();
   // A record that fails as it finishes has failed a write of its stream,
   // which commitOutputs finds, with its cause.
   std::vector<std::string> recordFailures;

@@ -20,11 +20,25 @@
 // fails (expectation.h); those that the run does not reach (it ends first,
 // or a live run is stopped) fail as never reached when it ends.
 //
-// The statistics (runstatistics.h) follow the run: after each call-back in
-// FREQUENCY the latched reading; at each reset and gate close that the event
-// rows' detector (eventrows.h) finds, the reading just before a reset and
-// just after a close; the mode button's changes. These read-outs call
-// reportData alone.
+// An expectation over an interval (from TIME to TIME) is checked at its
+// start, as one at that time is, then after every frame, pin event,
+// call-back and press (once its click has returned) up to its end, and at
+// its end; its first miss fails it there and then.
+//
+// The reference measurer (referencemeasurer.h) follows the run beside the
+// model: every pin event (as the kernel tells its PinObserver, after the
+// evaluate), every call-back, the panel's presses by their rules, the
+// frames it shows and the expectations it stands by, and the reading the
+// run ends with. From it come the reference figures and the warnings at the
+// instrument's limits (RunFigures), and the steps that the statistics
+// (runstatistics.h) follow: each window that a call-back latched in
+// FREQUENCY, whole or not, with its edges; each gate period that closed,
+// with what the instrument added for it; besides, at each reset that the
+// event rows' detector (eventrows.h) finds, the reading just before it, and
+// the mode button's changes. With --rows events, each whole window is a row
+// (kind window) with the reading after its call-back and its exact edges.
+// These read-outs call reportData alone, but for the rows, which show the
+// display too.
 //
 // Live (--live), simulated time follows the wall clock: a tick, every 10 ms
 // and whenever the host's own message loop wakes, runs the kernel up to the
@@ -71,6 +85,7 @@
 #include "expectation.h"
 #include "kernel.h"
 #include "modellibrary.h"
+#include "referencemeasurer.h"
 #include "report.h"
 #include "runobserver.h"
 #include "runplan.h"
@@ -85,7 +100,7 @@
 #include <string>
 #include <vector>
 
-class Session : public HostEvents, public PopupWatcher, public EvaluateListener {
+class Session : public HostEvents, public PopupWatcher, public EvaluateListener, public PinObserver {
 public:
   Session(const RunPlan& plan, Report& report);
   ~Session();
@@ -97,7 +112,8 @@ public:
   // (nothing is left made).
   bool start(std::string& error);
   // Plays the run to its end, at full speed or, live, at wall-clock pace
-  // (or until it is stopped); then finishes the plot and the VCD out.
+  // (or until it is stopped); then finishes the reference, the plot and the
+  // VCD out.
   void play();
   // Takes the final picture, destroys the model, unloads the DLL.
   void finish();
@@ -129,7 +145,10 @@ public:
   void closeRequested(const char* how) override;
   // EvaluateListener: the rows of a pin event's reset and gate close.
   void beforeEvaluate(int64_t time) override;
-  void afterEvaluate(int64_t time) override;
+  void afterEvaluate(int64_t) override {}
+  // PinObserver: each pin event after its evaluate, for the reference and
+  // the records.
+  void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override;
   // Live: runs the kernel up to the wall clock's time (above).
   void tick();
 
@@ -143,6 +162,19 @@ private:
   int readReading(int64_t time);
   void frame(int64_t time);
   void check(std::size_t expectation, int64_t time);
+  // What the instrument shows now; the display only when asked (showData
+  // then draws it).
+  Shown shownNow(int64_t time, bool display);
+  // Checks the expectation against shown at time: for one over an interval,
+  // a miss fails it; otherwise it is met or failed. Tells the reference of a
+  // read it stands by. Returns whether it was met.
+  bool checkShown(std::size_t expectation, int64_t time, const Shown& shown);
+  // Checks each expectation over an interval that is under way, after an
+  // event at time; shown, when given, is what the instrument shows then.
+  void checkIntervals(int64_t time, const Shown* shown = nullptr);
+  // A gate period closed at time by step: its reading for the reference,
+  // what it added for the statistics.
+  void gatePeriodClosed(int64_t time, const MeasureStep& step);
   // An expectation has been checked (met or failed): the one place that
   // tells of it.
   void expectationChecked(int64_t time, const Expectation& expectation, const ExpectationOutcome& outcome);
@@ -210,8 +242,12 @@ private:
   RunFigures figures_;
   std::vector<std::string> failures_;
   std::vector<ExpectationOutcome> outcomes_;
+  // The expectations over an interval whose check is under way, and whether
+  // each has begun.
+  std::vector<std::size_t> intervals_;
+  std::vector<bool> begun_;
   RunStatistics statistics_;
-  bool closePending_;   // a gate close of the pin event being evaluated, for the statistics
+  std::unique_ptr<ReferenceMeasurer> reference_;
   double startWall_;
   double lastProgress_;
   bool progressShown_;

@@ -852,30 +852,38 @@ TEST(Cthost, StatisticsOfKnownStimuli) {
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
-    std::vector<std::string> statistics;   // the summary's lines after its first
+    // The summary's lines after its first: the statistics, each with the
+    // reference's exact figures on the line after it.
+    std::vector<std::string> statistics;
   };
+  // 2000 rising edges at 1 kHz from 0.5 ms, then 4000 at 2 kHz to 3999.75 ms.
+  const std::string clock = "CLK 1500.031256 Hz from its first to its last rising edge";
   const Case cases[] = {
       {"1000, 1000, 2000, 2000: mean 1500, sample deviation 577.35", with({"--mode", "frequency"}),
-       {"FREQUENCY: 4 full windows, min 1000, max 2000, mean 1500, stddev 577.3502692 (Hz)"}},
+       {"FREQUENCY: 4 full windows, min 1000, max 2000, mean 1500, stddev 577.3502692 (Hz)",
+        "  exact: edges in each whole window 1000, 1000, 2000, 2000; " + clock}},
       {"a reset breaks its window", with({"--mode", "frequency", "--do", "at 2.5s rst pulse"}),
-       {"FREQUENCY: 3 full windows, min 1000, max 2000, mean 1333.333333, stddev 577.3502692 (Hz)"}},
+       {"FREQUENCY: 3 full windows, min 1000, max 2000, mean 1333.333333, stddev 577.3502692 (Hz)",
+        "  exact: edges in each whole window 1000, 1000, 2000; " + clock}},
       {"the window after a change to FREQUENCY is partial",
        with({"--mode", "count", "--do", "at 1.5s press mode", "--do", "at 1.5s press mode", "--do",
              "at 1.5s press mode"}),
-       {"FREQUENCY: 2 full windows, min 2000, max 2000, mean 2000, stddev 0 (Hz)", "TIME: no gate period closed",
-        "COUNT: 1 reset, the count before it: 1500"}},
+       {"FREQUENCY: 2 full windows, min 2000, max 2000, mean 2000, stddev 0 (Hz)",
+        "  exact: edges in each whole window 2000, 2000; " + clock, "TIME: no gate period closed",
+        "COUNT: 1 reset, the count before it: 1500", "  exact: 1500; 1500 edges in all"}},
       {"TIME (secs): two gate periods, CE's and the gatepol button's",
        {"--mode", "secs", "--do", "initial ce low", "--do", "at 0.25s ce high", "--do", "at 1.75s ce low", "--do",
         "at 2s ce high", "--do", "at 2.5s press gatepol", "--until", "3s", "-q"},
-       {"TIME: 2 gate periods, 2s in all"}},
+       {"TIME: 2 gate periods, 2s in all", "  exact: 1.5s, 0.5s; 2s open in all"}},
       {"TIME (hms): two periods of 1 ms, one after a reset",
        {"--mode", "hms", "--do", "at 1s ce low", "--do", "at 1.5s rst pulse", "--do", "at 2s ce high", "--do",
         "at 2.001s ce low", "--do", "at 2.5s ce high", "--do", "at 2.501s ce low", "--until", "3s", "-q"},
-       {"TIME: 3 gate periods, 1.002s in all"}},
+       {"TIME: 3 gate periods, 1.002s in all", "  exact: 1s, 0.001s, 0.001s; 1.002s open in all"}},
       {"COUNT: the count before each reset, RST's and the buttons'",
        {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.5s press reset", "--do",
         "at 0.7s press mode", "--until", "1s", "-q"},
-       {"TIME: no gate period closed", "COUNT: 3 resets, the count before each: 400, 100, 200"}},
+       {"TIME: no gate period closed", "  exact: 0.3s open at the end", "COUNT: 3 resets, the count before each: 400, 100, 200",
+        "  exact: 400, 100, 200; 700 edges in all"}},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -926,4 +934,254 @@ TEST(Cthost, JsonSummaryForScripts) {
   EXPECT_NE(same.err.find("--json CTHOST-TEST.JSON: the same file as --csv cthost-test.json writes"),
             std::string::npos)
       << same.err;
+}
+
+namespace {
+
+// The summary's lines after its first, and the lines on stderr.
+std::vector<std::string> afterFirst(const std::string& text) {
+  std::vector<std::string> all = lines(text);
+  return all.empty() ? all : std::vector<std::string>(all.begin() + 1, all.end());
+}
+
+}  // namespace
+
+// The statistics count the gate periods that the instrument closes, with
+// what it added for them: a close that it takes up at the evaluate after a
+// reset that came with the gate's shutting (here at a CLK edge) is one; a
+// press of the gatepol button while timing is stopped (after a reset that
+// came with the gate's opening) is none.
+TEST(Cthost, StatisticsCountTheGatePeriodsTheInstrumentCloses) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> statistics;
+  };
+  const Case cases[] = {
+      {"a reset with the gate's shutting, the close at the next CLK edge",
+       {"--mode", "secs", "--clock", "1kHz", "--do", "at 1.0002s rst high", "--do", "at 1.0002s ce low", "--until",
+        "2s", "-q"},
+       {"TIME: 1 gate period, 0.0003s in all", "  exact: 0.0003s; 0.0003s open in all"}},
+      {"the gatepol button while timing is stopped",
+       {"--mode", "secs", "--do", "at 1s ce low", "--do", "at 2s rst high", "--do", "at 2s ce high", "--do",
+        "at 3s press gatepol", "--until", "4s", "-q"},
+       {"TIME: 1 gate period, 1s in all", "  exact: 1s; 1s open in all"}},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(afterFirst(r.out), c.statistics) << c.name << "\n" << r.out;
+  }
+}
+
+// Where the instrument's reading stops telling the truth, the exact figures
+// stand beside it and a warning says so, once, with the time it first
+// happened and a count; --strict makes the warning fail the run.
+TEST(Cthost, ExactFiguresAndWarningsAtTheInstrumentsLimits) {
+  std::string gates = "mode secs\ninitial ce low\nuntil 1.1s\n";
+  for (int k = 1; k <= 1000; ++k) gates += "at " + std::to_string(k) + "ms ce pulse high 900ns\n";
+  writeFile("cthost-gates.txt", gates);
+  const std::string tenth = "0.0000009s, ";
+  std::string periods;
+  for (int k = 0; k < 10; ++k) periods += tenth;
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> summary;    // after its first line
+    std::vector<std::string> warnings;   // stderr
+  };
+  const Case cases[] = {
+      {"a 2400 s gate: 2400000000 us pass 32 bits",
+       {"--mode", "secs", "--do", "at 2400s ce low", "--until", "2401s", "--frame", "600s", "-q"},
+       {"TIME: 1 gate period, 2400s in all", "  exact: 2400s; 2400s open in all"},
+       {"cthost: warning: the reading wrapped past 32 bits, first at 2400s (3 times): it holds the measurement "
+        "modulo 2^32",
+        "cthost: warning: TIME (secs) past 99.999999s, first at 600s (5 reads): the display drops the leading "
+        "figures"}},
+      {"1000 gates of 900 ns: each adds nothing",
+       {"cthost-gates.txt", "-q"},
+       {"TIME: 1000 gate periods, 0s in all",
+        "  exact: " + periods + "...; 0.0009s open in all; the closes' truncation dropped 0.0009s"},
+       {"cthost: warning: gate periods shorter than the reading's unit (1 us in TIME (secs), 1 ms in TIME (hms)), "
+        "first at 0.0010009s (1000 periods): the instrument added nothing for them",
+        "cthost: warning: the reading fell a whole unit short of the exact gate time, first at 0.0020009s (999 "
+        "closes); the closes' truncation dropped 0.0009s in all"}},
+      {"initial ce x: the undefined gate is open",
+       {"--mode", "secs", "--do", "initial ce x", "--do", "at 0.5ms ce low", "--do", "at 1ms ce high", "--do",
+        "at 1.5ms ce low", "--until", "2ms", "-q"},
+       {"TIME: 2 gate periods, 0.001s in all", "  exact: 0.0005s, 0.0005s; 0.001s open in all"},
+       {"cthost: warning: CE undefined and the gate taken as open, first at 0s (1 stretch); open 0.0005s in all"}},
+      {"a FREQUENCY run that ends before its first whole window",
+       {"--mode", "frequency", "--clock", "1kHz", "--until", "0.5s", "-q"},
+       {"FREQUENCY: no full window", "  exact: CLK 1000 Hz from its first to its last rising edge"},
+       {"cthost: warning: FREQUENCY read before its first whole window, first at 0.5s (1 read): it shows 0 or part "
+        "of a second's edges"}},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(afterFirst(r.out), c.summary) << c.name << "\n" << r.out;
+    EXPECT_EQ(lines(r.err), c.warnings) << c.name;
+    std::vector<std::string> strict = c.arguments;
+    strict.push_back("--strict");
+    Result failed = cthost(strict);
+    EXPECT_EQ(failed.status, 1u) << c.name << "\n" << failed.err;
+    EXPECT_EQ(lines(failed.err), c.warnings) << c.name;
+  }
+  DeleteFileA("cthost-gates.txt");
+}
+
+// The examples, the demonstration and the frames of FREQUENCY's first second
+// warn of nothing: --strict leaves them as they are.
+TEST(Cthost, ExamplesAndTheDemonstrationPassUnderStrict) {
+  for (const char* name : {"frequency.txt", "gate-time.txt", "count-vcd.txt"}) {
+    Result r = cthost({EXAMPLES + name, "-q", "--strict"});
+    EXPECT_EQ(r.status, 0u) << name << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << name;
+  }
+  Result demo = cthost({"-q", "--strict"});
+  EXPECT_EQ(demo.status, 0u) << demo.err;
+  EXPECT_EQ(demo.err, "");
+  // A later statement that comes after the end of the run warns too.
+  Result late = cthost({"--mode", "count", "--until", "1s", "--do", "at 2s press reset", "-q", "--strict"});
+  EXPECT_EQ(late.status, 1u) << late.err;
+  EXPECT_EQ(lines(late.err), std::vector<std::string>{"cthost: warning: --do 'at 2s press reset': comes after the "
+                                                      "end of the run; not done"});
+}
+
+// --rows events in FREQUENCY: a row for each whole window, with the reading
+// its call-back latched and the exact edge count after the kind; a window
+// that a reset broke has none. 3333.33 Hz: an edge every 300 us from 0.
+TEST(Cthost, FrequencyWindowsAreEventRows) {
+  std::vector<std::string> rows;
+  Result r = runWithCsv({"--mode", "frequency", "--clock", "3333.333333Hz", "--until", "4s", "--rows", "events",
+                         "--do", "at 2.5s rst pulse"},
+                        rows);
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(rows, (std::vector<std::string>{"time_s,mode,reading,display,row", "1,2,3334,00003334,window:3334",
+                                            "2,2,3333,00003333.,window:3333", "2.5,2,3333,00003333.,reset",
+                                            "4,2,3334,00003334.,window:3334"}));
+  EXPECT_NE(r.out.find("           1.000  2 FREQUENCY            3334  00003334          window (3334 edges)\r\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// A bit of a vector drives a pin, named with its index on the command line
+// or in a vcd statement; the table's header names what drives each pin.
+TEST(Cthost, ABitOfAVectorDrivesAPin) {
+  // bus counts up every 500 us from 0: bus[2] rises at 2 ms, 6 ms, 10 ms, ...
+  std::string vcd = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
+                    "$var reg 4 \" bus [3:0] $end $upscope $end $enddefinitions $end\n#0\n$dumpvars 0! b0 \" $end\n";
+  for (int k = 1; k <= 200; ++k) {
+    std::string bits;
+    for (int bit = 3; bit >= 0; --bit) bits += (k >> bit) & 1 ? '1' : '0';
+    vcd += "#" + std::to_string(500 * k) + "\nb" + bits + " \"\n";
+  }
+  writeFile("cthost-bus.vcd", vcd);
+  writeFile("cthost-bus.txt", "mode count\nvcd cthost-bus.vcd clk tb.bus[2]\nframe 20ms\nuntil 100ms\n");
+  expectRows({"--clk tb.bus[2]",
+              {"--vcd", "cthost-bus.vcd", "--clk", "tb.bus[2]", "--mode", "count", "--until", "100ms", "--frame",
+               "20ms"},
+              {"0.02,3,5,00000005", "0.1,3,25,00000025"}});
+  expectRows({"vcd ... clk tb.bus[2]", {"cthost-bus.txt"}, {"0.02,3,5,00000005", "0.1,3,25,00000025"}});
+  Result shown = cthost({"cthost-bus.txt"});
+  EXPECT_EQ(lines(shown.out).at(0),
+            "# scenario cthost-bus.txt, VCD cthost-bus.vcd; CLK <- tb.bus[2], CE <- high, RST <- low; 0.1s in frames "
+            "of 0.02s");
+  Result clocked = cthost({"--clock", "1kHz", "--do", "at 0.5s ce low", "--until", "1s"});
+  EXPECT_EQ(lines(clocked.out).at(0),
+            "# command-line stimulus; CLK <- clock 1kHz, CE <- statements, RST <- low; 1s in frames of 0.1s");
+  // A bit the vector does not have, and a vector named whole.
+  Result none = cthost({"--vcd", "cthost-bus.vcd", "--clk", "tb.bus[4]"});
+  EXPECT_EQ(none.status, 2u);
+  EXPECT_EQ(lines(none.err), std::vector<std::string>{"cthost: cthost-bus.vcd: signal 'tb.bus[4]' for CLK: tb.bus "
+                                                      "has no bit 4 (its bits are [3:0])"});
+  Result whole = cthost({"--vcd", "cthost-bus.vcd", "--clk", "bus"});
+  EXPECT_EQ(whole.status, 2u);
+  EXPECT_NE(whole.err.find("signal 'tb.bus' for CLK is 4 bits wide; a pin takes a 1-bit signal or one bit of a "
+                           "vector (tb.bus[0])"),
+            std::string::npos)
+      << whole.err;
+  DeleteFileA("cthost-bus.vcd");
+  DeleteFileA("cthost-bus.txt");
+}
+
+// Minutes and hours are times; a unit parted from its number on the command
+// line is named as such, not taken for a scenario file.
+TEST(Cthost, MinutesHoursAndUnitsPartedFromTheirNumbers) {
+  expectRows({"TIME (hms) for 10 minutes in frames of 5",
+              {"--mode", "hms", "--until", "10min", "--frame", "5min"},
+              {"300,1,500000,0.05.00.000", "600,1,1000000,0.10.00.000"}});
+  expectRows({"1.5 h", {"--mode", "hms", "--until", "1.5h", "--frame", "0.5h"}, {"5400,1,13000000,1.30.00.000"}});
+  for (const char* unit : {"ms", "min", "kHz"}) {
+    bool clock = std::string(unit) == "kHz";
+    Result r = cthost({clock ? "--clock" : "--until", "10", unit});
+    EXPECT_EQ(r.status, 2u) << unit;
+    std::string option = clock ? "--clock 10" : "--until 10";
+    EXPECT_EQ(lines(r.err), std::vector<std::string>{"cthost: " + option + " " + unit +
+                                                     ": remove the space between the number and its unit (write " +
+                                                     option + unit + ")"})
+        << unit;
+  }
+}
+
+// Expectations as HDL users write them: the digits without the points, a
+// whole interval, and times as they wrote them in the messages. A display
+// compares the whole display, points included.
+TEST(Cthost, ExpectationsOfDigitsAndIntervals) {
+  Result r = cthost({"--mode", "frequency", "--clock", "1kHz", "--until", "3s", "-q", "--do",
+                     "expect at 2s display 00001000", "--do", "expect at 2s digits 00001000", "--do",
+                     "expect at 2s display 00001000.", "--do", "expect at 2500ms digits 00001000"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  EXPECT_EQ(lines(r.err), std::vector<std::string>{"--do 'expect at 2s display 00001000': at 2s: expected display "
+                                                   "00001000, got 00001000."});
+  EXPECT_NE(r.out.find("\nexpectations: 3 met, 1 failed\r\n"), std::string::npos) << r.out;
+
+  // The reset at 0.45 s clears the count between two frames: only the check
+  // after its pin event sees the 0.
+  Result over = cthost({"--mode", "count", "--clock", "1kHz", "--until", "1s", "-q", "--do", "at 0.45s rst pulse",
+                        "--do", "expect from 100ms to 0.4s reading 100..401", "--do",
+                        "expect from 0.4s to 600ms reading 1..1000", "--do", "expect at 5ms reading 1", "--do",
+                        "expect from 0.9s to 2s reading 0..1000"});
+  EXPECT_EQ(over.status, 1u) << over.err;
+  EXPECT_EQ(lines(over.err),
+            (std::vector<std::string>{
+                "--do 'expect at 5ms reading 1': at 5ms: expected reading 1, got 6",
+                "--do 'expect from 0.4s to 600ms reading 1..1000': from 0.4s to 600ms: expected reading 1..1000, "
+                "got 0 at 0.45s",
+                "--do 'expect from 0.9s to 2s reading 0..1000': from 0.9s to 2s: expected reading 0..1000, never "
+                "reached: the run ended at 1s"}));
+  EXPECT_NE(over.out.find("\nexpectations: 1 met, 3 failed\r\n"), std::string::npos) << over.out;
+  // A press between two frames is checked once its click has returned.
+  Result pressed = cthost({"--mode", "count", "--until", "1s", "-q", "--do", "at 0.25s press mode", "--do",
+                           "expect from 0.2s to 0.3s mode count"});
+  EXPECT_EQ(pressed.status, 1u) << pressed.err;
+  EXPECT_EQ(lines(pressed.err), std::vector<std::string>{"--do 'expect from 0.2s to 0.3s mode count': from 0.2s to "
+                                                         "0.3s: expected mode 3 COUNT, got 0 TIME (secs) at 0.25s"});
+}
+
+// The JSON has the reference's figures and the warnings, numbers typed as
+// numbers, and a command-line statement's source as its option with the
+// statement beside it.
+TEST(Cthost, JsonCarriesTheReferenceAndTheWarnings) {
+  DeleteFileA("cthost-test.json");
+  Result r = cthost({"--mode", "secs", "--do", "at 2400s ce low", "--until", "2401s", "--frame", "600s", "--do",
+                     "expect at 2401s reading 5", "--json", "cthost-test.json", "-q"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  std::string out = readByPython("cthost-test.json",
+                                 "c = data['expectations']['checks'][0]\n"
+                                 "print(c['file'], c['line'], c['statement'], type(c['got']).__name__, c['got'])\n"
+                                 "t = data['reference']['time']\n"
+                                 "print(t['gatePeriods'], t['exactSeconds'], t['addedSeconds'], t['droppedSeconds'], "
+                                 "t['openAtEndSeconds'])\n"
+                                 "print(t['periods'])\n"
+                                 "print(data['statistics']['time'])\n"
+                                 "for w in data['warnings']: print(w['id'], w['firstSeconds'], w['count'], "
+                                 "w['amountSeconds'])\n");
+  EXPECT_EQ(out, "--do None expect at 2401s reading 5 int -1894967296\n"
+                 "1 2400 2400 0 None\n"
+                 "[{'closedSeconds': 2400, 'exactSeconds': 2400, 'addedSeconds': 2400, 'reading': -1894967296}]\n"
+                 "{'gatePeriods': 1, 'totalSeconds': 2400}\n"
+                 "reading-wrapped 2400 4 None\n"
+                 "secs-display 600 6 None\n");
 }

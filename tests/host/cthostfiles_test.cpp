@@ -355,7 +355,8 @@ TEST(CthostFiles, NamesBeyondAscii) {
   Result r = cthost({scenario, "--plot", "cthost-utf8.svg", "--csv", cjk, "--json", emoji, "--vcd-out",
                      "cthost-utf8.vcd"});
   EXPECT_EQ(r.status, 0u) << r.err;
-  EXPECT_EQ(r.out.find("# scenario " + scenario + "; 1s in frames of 0.1s\r\n"), 0u) << r.out;
+  EXPECT_EQ(r.out.find("# scenario " + scenario + "; CLK <- clock 1kHz, CE <- high, RST <- low; 1s in frames of 0.1s\r\n"), 0u)
+      << r.out;
   EXPECT_TRUE(existsNamed(cjk));
   EXPECT_EQ(readByPython(emoji, "print(data['source'] == 'scenario caf\\u00e9 \\u00b5/d\\u00efv.txt')"), "True\n");
   std::string xml = "import xml.dom.minidom\n"

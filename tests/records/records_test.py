@@ -116,7 +116,10 @@ class Picture:
 # --- the picture's own axes ---
 
 def value_of(label):
-    """A tick label as a number: "500ms" 0.5, "1kHz" 1000, "0" 0."""
+    """A tick label as a number: "500ms" 0.5, "1kHz" 1000, "0" 0, "5min" 300, "2h" 7200."""
+    m = re.fullmatch(r"(-?[0-9.]+)(min|h)", label)
+    if m:
+        return float(m.group(1)) * (60 if m.group(2) == "min" else 3600)
     m = re.fullmatch(r"(-?[0-9.]+)([TGMkmunp]?)(s|Hz)?", label)
     if not m:
         sys.exit("records: cannot read the tick label '%s'" % label)
@@ -187,6 +190,18 @@ def plot_checks(wine_run, build, cthost, examples, work):
         check(not picture.near(axes.x(seconds), top + height - 4 if high else top + 4, TRACE, reach=1),
               "gate: CE is drawn %s at %g s" % ("low" if high else "high", seconds))
     check(picture.near(axes.x(2.0), axes.y(1.5), READING), "gate: no reading line at 1.5 s at 2 s")
+
+    # A 2400 s gate over 45 minutes: the time axis in minutes, the reading
+    # (TIME (secs) in seconds) where those labels put it, until it wraps.
+    run_cthost(["--mode", "secs", "--do", "at 2400s ce low", "--until", "45min", "--frame", "10s", "--plot",
+                "long.svg"], wine_run, build, cthost, work)
+    subprocess.run(["rsvg-convert", "long.svg", "-o", "long.png"], cwd=work, check=True)
+    axes = Axes(os.path.join(work, "long.svg"))
+    picture = Picture(os.path.join(work, "long.png"))
+    check(axes.times[-1][0] == 45 * 60, "long: the time axis ends at %g s, not at 45min" % axes.times[-1][0])
+    check(picture.near(axes.x(20 * 60), axes.y(1200), READING), "long: no reading line at 1200 s at 20 min")
+    top, height = axes.lanes["CE"]
+    check(picture.near(axes.x(42 * 60), top + height - 4, TRACE, reach=1), "long: CE is not drawn low at 42 min")
 
     # Twenty million edges in a few tens of kilobytes, still a band.
     run_cthost(["--clock", "10MHz", "--mode", "count", "--until", "1s", "--plot", "fast.svg"],

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--damaged") == 0) {
       for (const VcdCase& c : damagedVcds())
-        std::printf("%s\t%s\n", c.name.c_str(), vcdRecord(c.text, VCD_DAMAGED_SIGNALS).c_str());
+        std::printf("%s\t%s\n", c.name.c_str(), vcdRecord(c.text, c.signals).c_str());
       continue;
     }
     std::string text;

@@ -47,8 +47,8 @@ TEST(FileClash, TheFirstClashNamesBothFiles) {
         {links + "folder link\\not written by the clash test.text. ", "--plot b"}},
        true, {"--plot b", "the same file as --csv a writes; give each output a file of its own"}},
       {"a dangling link: where it leads cannot be known", inputs,
-       {{absent, "--json t"}, {links + "dangling link.text", "--csv d"}}, true,
-       {links + "dangling link.text", DANGLING_LINK_REASON}},
+       {{absent, "--json t"}, {links + "dangling clash.text", "--csv d"}}, true,
+       {links + "dangling clash.text", DANGLING_LINK_REASON}},
       // Nothing can be written there; its creation says why.
       {"an output in no folder is left out", inputs,
        {{"no-such-folder/x.svg", "--plot no-such-folder/x.svg"}, {"no-such-folder/x.svg", "--vcd-out x"}}, false,

@@ -226,6 +226,90 @@ TEST(Vcd, ScopedNames) {
   expectChanges(v, {{5000, PIN_CLK, L}}, "deep");
 }
 
+// A bit of a vector as a pin: by its index in the vector's range, however
+// the range is written (a token of its own, on the name, ascending, none),
+// from the digit at its place; a value with fewer digits extends to the
+// left. A 1-bit signal declared with the index comes before the vector's bit.
+TEST(Vcd, BitsOfVectors) {
+  const char* head =
+      "$timescale 1ns $end $scope module tb $end\n"
+      "$var reg 4 \" bus [3:0] $end\n"
+      "$var reg 8 # asc[0:7] $end\n"
+      "$var wire 4 $ w $end\n"
+      "$var wire 4 % v [3:0] $end\n$var wire 1 & v [2] $end\n"
+      "$upscope $end $enddefinitions $end\n";
+  std::string text = std::string(head) +
+                     "#0\n$dumpvars b0100 \" b01000000 # b0 $ b0 % 0& $end\n"
+                     "#1\nb1 \"\n"            // extended with 0: bus[2] 0, bus[0] 1
+                     "#2\nbx \"\n"            // extended with x
+                     "#3\nb1z \"\n"           // bus[0] z, bus[2] from the leading 1: 0
+                     "#4\nb1000 $\nb0 #\n"    // w[3] rises; asc[1] falls
+                     "#5\nb1011 %\n1&\n";     // v[2] is the 1-bit signal's, not the vector's
+  struct Case {
+    const char* name;
+    std::string signals[PIN_COUNT];
+    Level initial[PIN_COUNT];
+    std::vector<Expected> changes;
+  };
+  const Case cases[] = {
+      {"two bits of one vector",
+       {"tb.bus[2]", "bus[0]", ""},
+       {H, L, U},
+       {{1000, PIN_CLK, L}, {1000, PIN_CE, H}, {2000, PIN_CLK, U}, {2000, PIN_CE, U}, {3000, PIN_CLK, L},
+        {3000, PIN_CE, U}}},
+      {"an ascending range, written on the name", {"", "asc[1]", ""}, {U, H, U}, {{4000, PIN_CE, L}}},
+      {"no range: [3:0]", {"", "", "w[3]"}, {U, U, L}, {{4000, PIN_RST, H}}},
+      {"the 1-bit signal of the index first", {"v[2]", "", ""}, {L, U, U}, {{5000, PIN_CLK, H}}},
+  };
+  for (const Case& c : cases) {
+    VcdStimulus v;
+    InputError error;
+    ASSERT_TRUE(readVcd(text, "b.vcd", c.signals, v, error)) << c.name << ": " << error.text();
+    for (int pin = 0; pin < PIN_COUNT; ++pin) EXPECT_EQ(v.initial[pin], c.initial[pin]) << c.name << " " << pin;
+    ASSERT_EQ(v.changes.size(), c.changes.size()) << c.name;
+    for (std::size_t i = 0; i < c.changes.size(); ++i) {
+      EXPECT_EQ(v.changes[i].time, c.changes[i].time) << c.name << " " << i;
+      EXPECT_EQ(v.changes[i].pin, c.changes[i].pin) << c.name << " " << i;
+      EXPECT_EQ(v.changes[i].level, c.changes[i].level) << c.name << " " << i;
+    }
+  }
+  // The full names of the pins' signals, for the table's header.
+  const std::string named[PIN_COUNT] = {"bus[2]", "v[2]", "w[1]"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "b.vcd", named, v, error)) << error.text();
+  EXPECT_EQ(v.signals[PIN_CLK], "tb.bus[2]");
+  EXPECT_EQ(v.signals[PIN_CE], "tb.v[2]");
+  EXPECT_EQ(v.signals[PIN_RST], "tb.w[1]");
+
+  struct Fault { std::string text; const char* signal; const char* message; };
+  const Fault faults[] = {
+      {head, "tb.bus[4]", "signal 'tb.bus[4]' for CLK: tb.bus has no bit 4 (its bits are [3:0])"},
+      {head, "asc[-1]", "tb.asc has no bit -1 (its bits are [0:7])"},
+      {head, "bus[x]", "no signal 'bus[x]' for CLK"},
+      {head, "clock", "no signal 'clock' for CLK (its 1-bit signals: tb.v[2]); a pin takes one bit of a vector too, "
+                      "as NAME[0]: tb.bus[3:0] (4 bits), tb.asc[0:7] (8 bits), tb.w[3:0] (4 bits), tb.v[3:0] (4 bits)"},
+      {head, "v", "signal 'v' for CLK is ambiguous: tb.v[3:0], tb.v[2]; name it with its scope"},
+      {std::string(head) + "#1\nb1q00 \"\n", "bus[2]", "malformed value 'q' for a signal mapped to a pin"},
+      {std::string(head) + "#1\nb1" + std::string(1, '\0') + "00 \"\n", "bus[2]",
+       "malformed value '\\x00' for a signal mapped to a pin"},
+      // More digits than the vector has bits, in blocks of any size.
+      {std::string(head) + "#1\nb00100 \"\n", "bus[2]",
+       "a value of 5 digits, more than the width of the vector that CLK takes a bit of"},
+      {std::string(head) + "#1\nb" + std::string(200, '0') + " \"\n", "bus[2]",
+       "a value of 200 digits, more than the width of the vector that CLK takes a bit of"},
+      {"$var wire 70000 ! huge $end $enddefinitions $end\n", "huge[3]",
+       "a pin takes a bit of a vector of at most 65536 bits, and huge has 70000"},
+  };
+  for (const Fault& f : faults) {
+    const std::string signals[PIN_COUNT] = {f.signal, "", ""};
+    VcdStimulus stimulus;
+    InputError fault;
+    EXPECT_FALSE(readVcd(f.text, "b.vcd", signals, stimulus, fault)) << f.signal;
+    EXPECT_NE(fault.message.find(f.message), std::string::npos) << f.signal << ": " << fault.message;
+  }
+}
+
 TEST(Vcd, Faults) {
   const char* head = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
                      "$var wire 4 # bus $end $scope module a $end $var wire 1 % x $end $upscope $end "

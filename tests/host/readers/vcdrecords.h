@@ -28,12 +28,12 @@ std::string vcdFuzzRecord(const std::string& input);
 struct VcdCase {
   std::string name;   // no tab or line break
   std::string text;
+  const std::string* signals;   // PIN_COUNT of them
 };
 
 // Dumps damaged at every byte of a few whole ones: cut there, the byte
 // taken out, or put in its place each of a few bytes that change a token's
-// meaning. Read with the signals VCD_DAMAGED_SIGNALS.
+// meaning; each with the signals of its whole one.
 std::vector<VcdCase> damagedVcds();
-extern const std::string VCD_DAMAGED_SIGNALS[PIN_COUNT];
 
 #endif

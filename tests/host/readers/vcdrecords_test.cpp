@@ -1,7 +1,11 @@
 // The VCD reader gives, fault for fault and change for change, what the
 // reader that went byte by byte gave: its records (vcdrecords.h) of every
 // damaged dump and of the fuzz seeds are in vcdrecords.txt, written by
-// scripts/vcddiff.sh --write from that reader's commit.
+// scripts/vcddiff.sh --write. That reader (commit 1aa4b69) gave them all
+// but 13 of the dumps whose pins take bits of a vector (base2), where a NUL
+// in place of a digit is a malformed value as it is for a 1-bit signal, and
+// not, as that reader had it, a value with more digits than the vector has
+// bits; scripts/vcddiff.sh 1aa4b69 shows those 13 and no other.
 #include "vcdrecords.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +52,7 @@ TEST(VcdRecords, SameAsTheByteByByteReader) {
     damaged++;
     auto found = expected.find(c.name);
     ASSERT_NE(found, expected.end()) << c.name;
-    std::string record = vcdRecord(c.text, VCD_DAMAGED_SIGNALS);
+    std::string record = vcdRecord(c.text, c.signals);
     EXPECT_EQ(record, found->second) << c.name;
     if (record != found->second && ++differ >= 20) FAIL() << "more records differ";
   }

@@ -51,6 +51,7 @@ std::string describe(const Options& o) {
   for (const OptionStatement& s : o.statements)
     items.push_back("[" + s.text + "|" + s.option + (s.fromDo ? "|do]" : "]"));
   if (o.live) items.push_back("live");
+  if (o.strict) items.push_back("strict");
   if (o.quiet) items.push_back("quiet");
   if (o.help) items.push_back("help");
   if (o.version) items.push_back("version");
@@ -90,6 +91,7 @@ const EffectCase EFFECT_CASES[] = {
     {{"--do", "at 1s ce low"}, "[at 1s ce low|--do 'at 1s ce low'|do]"},
     {{"--do="}, "[|--do ''|do]"},
     {{"--live"}, "live"},
+    {{"--strict"}, "strict"},
     {{"--quiet"}, "quiet"},
     {{"-q"}, "quiet"},
     {{"--help"}, "help"},
@@ -115,6 +117,10 @@ const EffectCase EFFECT_CASES[] = {
     {{"--do", "--"}, "[--|--do '--'|do]"},
     {{"--panel", "a=b.png"}, "panel=a=b.png"},
     {{"--csv=x=y.csv"}, "csv=x=y.csv"},
+    // A unit word is a scenario file when no number comes before it.
+    {{"--until", "10s", "ms"}, "scenario=ms [until 10s|--until 10s]"},
+    {{"--dll", "m1", "ms"}, "scenario=ms dll=m1"},
+    {{"--until", "10", "--", "ms"}, "scenario=ms [until 10|--until 10]"},
     {{}, ""},
 };
 
@@ -161,6 +167,12 @@ TEST(Options, FaultsNameTheArgument) {
       {{"-q", "--live", "--quiet"}, "--quiet: a second --quiet; the first is -q"},
       {{"--live", "--live"}, "--live: a second --live; the first is --live"},
       {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
+      // A unit parted from the number of a statement's value.
+      {{"--until", "10", "ms"}, "--until 10 ms: remove the space between the number and its unit (write --until 10ms)"},
+      {{"--frame=2.5", "s"}, "--frame 2.5 s: remove the space between the number and its unit (write --frame 2.5s)"},
+      {{"--clock", "period 1", "min"},
+       "--clock period 1 min: remove the space between the number and its unit (write --clock period 1min)"},
+      {{"run.txt", "--until", "1", "h"}, "--until 1 h: remove the space between the number and its unit (write --until 1h)"},
   };
   for (const Case& c : cases) {
     Options options;

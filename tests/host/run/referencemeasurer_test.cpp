@@ -305,6 +305,32 @@ TEST(ReferenceFrequency, ReadBeforeAWholeWindowIsWarned) {
   EXPECT_EQ(changed.m.figures().windows.whole, 1u);
 }
 
+// A frame shows FREQUENCY's 0 of the first second as the instrument must:
+// no result, no warning. The reading a run ends with is its result.
+TEST(ReferenceFrequency, FramesAreNoResultButTheEndIs) {
+  Script run(Mode::FREQUENCY);
+  run.clockTo(SEC / 4, MS);
+  run.m.show(SEC / 4, 0);
+  run.clockTo(SEC / 2, MS);
+  run.m.show(SEC / 2, 0);
+  EXPECT_EQ(run.warned(), "");
+  run.m.finish(SEC / 2);
+  EXPECT_EQ(run.warned(), "frequency-early");
+  EXPECT_EQ(run.warning(WarningKind::FREQUENCY_EARLY).firstAt, SEC / 2);
+
+  Script whole(Mode::FREQUENCY);
+  whole.clockTo(SEC + SEC / 2, MS);
+  whole.upTo(SEC + SEC / 2);
+  whole.m.show(SEC + SEC / 2, 1000);
+  whole.m.finish(SEC + SEC / 2);
+  EXPECT_EQ(whole.warned(), "");
+  EXPECT_EQ(whole.m.figures().windows.edges, (std::vector<uint64_t>{1000}));
+  // A frame past the display's limits warns as a read does.
+  Script secs(Mode::TIME_SECS);
+  secs.m.show(100 * SEC, 100000000);
+  EXPECT_EQ(secs.warned(), "secs-display");
+}
+
 // The eight digits' limits, read where the gate has been open from 0.
 TEST(ReferenceDisplay, TimeReadingsPastTheDigits) {
   struct Case {
