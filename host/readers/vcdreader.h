@@ -71,8 +71,8 @@ struct VcdDump {
 
 // How the changes are read as they are played: by the caller of next, a
 // batch when it asks for one (IN_TURN), or by a thread of the reader's own
-// a few batches ahead of the caller (AHEAD; in turn when no thread can be
-// started).
+// a few batches ahead of the caller (AHEAD; in turn on one processor, or
+// when no thread can be started).
 enum class VcdPlay { IN_TURN, AHEAD };
 
 class VcdReader {
