@@ -54,7 +54,6 @@ bool VcdReader::State::checkBody() {
   // From the start, as after the header.
   failed = false;
   fault = InputError();
-  placeFaults = true;
   ticks = 0;
   now = 0;
   dumpOff = dumpOn = false;
@@ -70,8 +69,8 @@ bool VcdReader::State::checkBody() {
 // A part after the first: its time stamp, then the rest.
 bool VcdReader::State::checkPart() {
   int pins;
-  Level level;
-  if (statement(&pins, &level) != 1 || ticks == 0) return false;
+  Level levels[PIN_COUNT];
+  if (statement(&pins, levels) != 1 || ticks == 0) return false;
   firstTicks = ticks;
   return body<false>() == 0;
 }

@@ -107,8 +107,6 @@ struct VcdReader::State {
   int body();
   const char* commonStatement(const char* p, int* pins, Level levels[PIN_COUNT]);
   int statement(int* pins, Level levels[PIN_COUNT]);
-  bool bitLevels(const Vcd::Token& t, unsigned pins, char rightmost, const char* digits, std::size_t count,
-                 Level levels[PIN_COUNT]);
   bool stamp(const Vcd::Token& t);
   unsigned changeOf(unsigned pins, const Level values[PIN_COUNT]);
 
