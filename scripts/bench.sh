@@ -6,7 +6,7 @@
 #
 # Every benchmark program prints its rows in one format (tab-separated, see
 # bench/benchrow.h):
-#   row   NAME  OURS  PEER  RATIO  GOAL        GOAL is "<= X" or ">= X"
+#   row   NAME  OURS  PEER  RATIO  GOAL        GOAL is "<= X", ">= X", "< X" or "> X"
 #   cell  GROUP NAME  OURS  PEER  RATIO  GOAL  one cell of a group row
 # A row whose RATIO is "-" was not measured and shows as "not run". The table
 # holds the rows; the cells go to build/bench/cells.txt and each program's
@@ -69,6 +69,13 @@ if ! bench/host/batchbench.sh "$win32" "$out" >"$out/batch_bench.log" 2>&1; then
 fi
 grep -E '^(row|cell)	' "$out/batch_bench.log" >>"$rows" || true
 
+# A whole run over a big VCD against vcd2fst converting it, and the run's
+# peak memory (scripts/bigvcd.sh, in the same Wine lane).
+if ! scripts/bigvcd.sh 600 >"$out/bigvcd.log" 2>&1; then
+  grep -q '^row	' "$out/bigvcd.log" || failed="$failed bigvcd"
+fi
+grep -E '^row	' "$out/bigvcd.log" >>"$rows" || true
+
 grep '^cell	' "$rows" | cut -f2- >"$out/cells.txt" || true
 
 status=0
@@ -78,6 +85,8 @@ awk -F'\t' '
     split($6, goal, " ")
     if ($5 == "-") verdict = "not run"
     else if (goal[1] == "<=") verdict = ($5 + 0 <= goal[2] + 0) ? "met" : "not met"
+    else if (goal[1] == "<") verdict = ($5 + 0 < goal[2] + 0) ? "met" : "not met"
+    else if (goal[1] == ">") verdict = ($5 + 0 > goal[2] + 0) ? "met" : "not met"
     else verdict = ($5 + 0 >= goal[2] + 0) ? "met" : "not met"
     if (verdict == "not met") missed = 1
     printf "| %s | %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6, verdict

@@ -22,4 +22,12 @@ std::FILE* openInput(const std::string& name, std::string& why);
 // (a pipe has none): true with the length, else false.
 bool inputLength(std::FILE* file, uint64_t& length);
 
+// Reads up to count bytes at offset of a file that openInput opened, past
+// the stream's buffer, so that several threads may read one file at once
+// (on Windows one read after another). The stream's position is left
+// undefined (Windows moves it): a file read so is read so only. Returns the
+// bytes read: fewer than count only at the end of the file, or on a read
+// error, which sets failed.
+std::size_t readInputAt(std::FILE* file, uint64_t offset, char* to, std::size_t count, bool& failed);
+
 #endif

@@ -327,6 +327,8 @@ bool VcdReader::State::resolve(const std::string signals[PIN_COUNT]) {
     dump.mapped[pin] = true;
     std::size_t digits = static_cast<std::size_t>(bitOf[pin]) + 1;
     if (digits > tappedDigits) tappedDigits = digits;
+    widthOf[pin] = static_cast<std::size_t>(chosen[pin]->width);
+    if (bitOf[pin]) tappedPins |= 1u << pin;
     if (chosen[pin]->width > 1 && static_cast<std::size_t>(chosen[pin]->width) + 2 > tappedWidth)
       tappedWidth = static_cast<std::size_t>(chosen[pin]->width) + 2;
   }

@@ -10,31 +10,45 @@
 
 namespace {
 
-const std::size_t BLOCK_SIZES[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
+// Blocks of several sizes, down to one byte, each with the changes read in
+// turn or ahead.
+struct Reading {
+  std::size_t blockSize;
+  VcdPlay play;
+};
+const Reading READINGS[] = {{1, VcdPlay::AHEAD},  {2, VcdPlay::IN_TURN}, {3, VcdPlay::AHEAD},
+                            {7, VcdPlay::IN_TURN}, {64, VcdPlay::AHEAD}, {VcdReader::BLOCK_SIZE, VcdPlay::IN_TURN}};
 
-// Reads text in blocks of each size; expects the same outcome from each and
+// Expects reading b to give what reading a gave.
+void expectSame(bool aOk, const VcdStimulus& a, const InputError& aError, bool bOk, const VcdStimulus& b,
+                const InputError& bError, const std::string& what) {
+  EXPECT_EQ(bOk, aOk) << what;
+  EXPECT_EQ(bError.text(), aError.text()) << what;
+  EXPECT_EQ(bError.line, aError.line) << what;
+  EXPECT_EQ(b.end, a.end) << what;
+  EXPECT_EQ(b.changes.size(), a.changes.size()) << what;
+  for (std::size_t i = 0; i < b.changes.size() && i < a.changes.size(); ++i) {
+    EXPECT_EQ(b.changes[i].time, a.changes[i].time) << what << ", change " << i;
+    EXPECT_EQ(b.changes[i].pin, a.changes[i].pin) << what << ", change " << i;
+    EXPECT_EQ(b.changes[i].level, a.changes[i].level) << what << ", change " << i;
+  }
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    EXPECT_EQ(b.initial[pin], a.initial[pin]) << what;
+    EXPECT_EQ(b.mapped[pin], a.mapped[pin]) << what;
+  }
+}
+
+// Reads text in each of READINGS; expects the same outcome from each and
 // gives it.
 bool readVcd(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
              VcdStimulus& v, InputError& error) {
   bool ok = readVcdText(text, file, signals, v, error);
-  for (std::size_t blockSize : BLOCK_SIZES) {
+  for (const Reading& r : READINGS) {
     VcdStimulus other;
     InputError otherError;
-    bool otherOk = readVcdText(text, file, signals, other, otherError, blockSize);
-    EXPECT_EQ(otherOk, ok) << "block size " << blockSize;
-    EXPECT_EQ(otherError.text(), error.text()) << "block size " << blockSize;
-    EXPECT_EQ(otherError.line, error.line) << "block size " << blockSize;
-    EXPECT_EQ(other.end, v.end) << "block size " << blockSize;
-    EXPECT_EQ(other.changes.size(), v.changes.size()) << "block size " << blockSize;
-    for (std::size_t i = 0; i < other.changes.size() && i < v.changes.size(); ++i) {
-      EXPECT_EQ(other.changes[i].time, v.changes[i].time) << "block size " << blockSize << ", change " << i;
-      EXPECT_EQ(other.changes[i].pin, v.changes[i].pin) << "block size " << blockSize << ", change " << i;
-      EXPECT_EQ(other.changes[i].level, v.changes[i].level) << "block size " << blockSize << ", change " << i;
-    }
-    for (int pin = 0; pin < PIN_COUNT; ++pin) {
-      EXPECT_EQ(other.initial[pin], v.initial[pin]) << "block size " << blockSize;
-      EXPECT_EQ(other.mapped[pin], v.mapped[pin]) << "block size " << blockSize;
-    }
+    bool otherOk = readVcdText(text, file, signals, other, otherError, r.blockSize, r.play);
+    expectSame(ok, v, error, otherOk, other, otherError,
+               "block size " + std::to_string(r.blockSize) + (r.play == VcdPlay::AHEAD ? " ahead" : " in turn"));
   }
   return ok;
 }
@@ -277,6 +291,13 @@ TEST(Vcd, BitsOfVectors) {
                       "as NAME[0]: tb.bus[3:0] (4 bits), tb.asc[0:7] (8 bits), tb.w[3:0] (4 bits), tb.v[3:0] (4 bits)"},
       {head, "v", "signal 'v' for CLK is ambiguous: tb.v[3:0], tb.v[2]; name it with its scope"},
       {std::string(head) + "#1\nb1q00 \"\n", "bus[2]", "malformed value 'q' for a signal mapped to a pin"},
+      {std::string(head) + "#1\nb1" + std::string(1, '\0') + "00 \"\n", "bus[2]",
+       "malformed value '\\x00' for a signal mapped to a pin"},
+      // More digits than the vector has bits, in blocks of any size.
+      {std::string(head) + "#1\nb00100 \"\n", "bus[2]",
+       "a value of 5 digits, more than the width of the vector that CLK takes a bit of"},
+      {std::string(head) + "#1\nb" + std::string(200, '0') + " \"\n", "bus[2]",
+       "a value of 200 digits, more than the width of the vector that CLK takes a bit of"},
       {"$var wire 70000 ! huge $end $enddefinitions $end\n", "huge[3]",
        "a pin takes a bit of a vector of at most 65536 bits, and huge has 70000"},
   };
