@@ -6,7 +6,7 @@
 //
 // OURS and PEER are figures with their unit ("12.3 ns", "72.5 M events/s"),
 // or "-" where there is none; RATIO is the plain number that the goal judges;
-// GOAL is "<= X" or ">= X". A cell is one case of a group; the group's row is
+// GOAL is "<= X" or ">= X" ("< X" or "> X" where the bound itself misses). A cell is one case of a group; the group's row is
 // its worst cell, named in the row.
 #ifndef BENCHROW_H
 #define BENCHROW_H

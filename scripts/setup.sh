@@ -9,7 +9,7 @@ have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok ins
 packages="cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev \
 libbenchmark-dev g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 \
 xvfb xauth x11-utils libfreetype-dev fonts-dejavu-core pkg-config python3 \
-iverilog time librsvg2-bin gtkwave"
+iverilog time librsvg2-bin gtkwave python3-junitparser"
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386

@@ -19,11 +19,9 @@
 // Each cell is timed in rounds, the three loops by turns, and the least time
 // of each is kept. Output: one line per cell for people, then the cells and
 // the row in the format of bench/benchrow.h.
+#include "bareloop.h"
 #include "benchrow.h"
-#include "modellibrary.h"
-#include "schempart.h"
 #include "session.h"
-#include "siminstance.h"
 
 #include <cstdio>
 #include <memory>
@@ -37,8 +35,6 @@ const int EVENTS = 200000;     // a round
 const int CHECKED_EVENTS = 64;
 const int64_t STEP = 1234567;  // ps between events
 const double GOAL_RATIO = 1.2;   // at most
-
-enum class Stimulus { CLOCK, GATE };
 
 struct Cell {
   const char* name;
@@ -73,80 +69,6 @@ private:
     return result;
   }
 };
-
-// The instance, giving the model the pins it is told to.
-class BenchInstance : public SimInstance {
-public:
-  BenchInstance(Properties* properties, Kernel* kernel) : SimInstance(properties, kernel) {}
-  SimPin* pins[PIN_COUNT] = {};
-  ISIMPIN* findPin(const char* name, int) override {
-    for (int pin = 0; pin < PIN_COUNT; ++pin)
-      if (std::string(name) == pinName(pin)) return pins[pin];
-    return nullptr;
-  }
-};
-
-// One instrument of the real DLL in a mode, attached to the given pins.
-class Instrument {
-public:
-  Instrument(ModelLibrary& library, int mode, SimPin* const pins[PIN_COUNT]) : library_(library) {
-    properties_.set(PROPERTY_MODE.name, std::to_string(mode));
-    for (int pin = 0; pin < PIN_COUNT; ++pin) instance_.pins[pin] = pins[pin];
-    active_ = library_.createactivemodel("CTIMER", nullptr);
-    if (!active_) return;
-    active_->bindPart(&part_);
-    model = active_->digitalModel("CTIMER");
-    if (model) model->attachCircuit(&instance_, &kernel_);
-  }
-  ~Instrument() {
-    if (active_) library_.deleteactivemodel(active_);
-  }
-  Instrument(const Instrument&) = delete;
-  Instrument& operator=(const Instrument&) = delete;
-
-  IDSIMMODEL* model = nullptr;
-  // The pins as the model found them.
-  ISIMPIN* pin(int index) { return instance_.findPin(pinName(index), 1); }
-
-private:
-  ModelLibrary& library_;
-  Properties properties_;
-  SchemPart part_{&properties_};
-  Kernel kernel_;
-  BenchInstance instance_{&properties_, &kernel_};
-  IACTIVEMODEL* active_ = nullptr;
-};
-
-void drive(SimPin& pin, Level level) {
-  pin.before = pin.level;
-  pin.level = level;
-  pin.judgeEdges();
-}
-
-// Sets the levels the stimulus starts from: CLK and RST low; CE high for the
-// clock, low for the gate (its first event opens it).
-void startLevels(SimPin* const pins[PIN_COUNT], Stimulus stimulus) {
-  pins[PIN_CLK]->level = Level::LOW;
-  pins[PIN_CE]->level = stimulus == Stimulus::CLOCK ? Level::HIGH : Level::LOW;
-  pins[PIN_RST]->level = Level::LOW;
-  for (int pin = 0; pin < PIN_COUNT; ++pin) pins[pin]->rising = pins[pin]->falling = false;
-}
-
-// n events of the stimulus from time on, each handed to call(time).
-template <class Call>
-void play(SimPin* const pins[PIN_COUNT], Stimulus stimulus, int64_t& time, int n, Call call) {
-  SimPin& clk = *pins[PIN_CLK];
-  SimPin& ce = *pins[PIN_CE];
-  for (int i = 0; i < n; ++i) {
-    Level level = clk.level == Level::HIGH ? Level::LOW : Level::HIGH;
-    drive(clk, level);
-    if (stimulus == Stimulus::GATE) drive(ce, level);
-    time += STEP;
-    call(time);
-    clk.rising = clk.falling = false;
-    ce.rising = ce.falling = false;
-  }
-}
 
 // The calls that evaluate makes at an event under RSTEDGE 0 and GATEPOL 0,
 // with no reset: the reset test; in the TIME modes one gate test; in the
@@ -187,13 +109,6 @@ private:
   BareCalls calls_;
 };
 
-// The model as the loop sees it: a pointer of which the compiler knows no
-// more than the interface, so that every call goes through the slot.
-IDSIMMODEL* throughSlot(IDSIMMODEL* model) {
-  asm volatile("" : "+r"(model));
-  return model;
-}
-
 // Whether the bare evaluate makes the calls that the model's makes, over a
 // short run with logging pins.
 bool sameCalls(ModelLibrary& library, const Cell& cell) {
@@ -213,7 +128,7 @@ bool sameCalls(ModelLibrary& library, const Cell& cell) {
     logs[loop].clear();
     IDSIMMODEL* model = throughSlot(loop == 0 ? instrument.model : &bare);
     int64_t time = 0;
-    play(pins, cell.stimulus, time, CHECKED_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
+    play<STEP>(pins, cell.stimulus, time, CHECKED_EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
   }
   return !logs[0].empty() && logs[0] == logs[1];
 }
@@ -253,11 +168,11 @@ public:
       if (loop == CALLS) {
         BareCalls calls = calls_;
         int seen = 0;
-        play(pins_, cell_.stimulus, time_, EVENTS, [calls, &seen](int64_t) { seen += calls(); });
+        play<STEP>(pins_, cell_.stimulus, time_, EVENTS, [calls, &seen](int64_t) { seen += calls(); });
         barePinResults = barePinResults + seen;
       } else {
         IDSIMMODEL* model = models_[loop];
-        play(pins_, cell_.stimulus, time_, EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
+        play<STEP>(pins_, cell_.stimulus, time_, EVENTS, [model](int64_t t) { model->evaluate(t, 0); });
       }
       double seconds = (wallClock() - start) / EVENTS;
       if (*best[loop] == 0 || seconds < *best[loop]) *best[loop] = seconds;

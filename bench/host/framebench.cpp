@@ -62,7 +62,7 @@ struct Measure {
 
 bool runOnce(const char* dll, const char* frame, bool picture, Measure& best) {
   Options options;
-  options.dll = dll;
+  options.dll = besideProgram(dll);
   options.quiet = true;
   if (picture) options.panel = PICTURE_FILE;
   for (const char* statement : {"clock 1kHz", "mode count", "until 20s"})

@@ -4,10 +4,13 @@
 // fault names the file and either the whole file (line and column 0) or the
 // start of a token, or the end of the text when it ran out, in one short
 // line of printable bytes; an accepted dump gives pin changes in time order,
-// from 0 and up to its end, of mapped pins only, with valid levels. The dump
-// is read in blocks of the usual size and again in blocks of a few bytes
-// (chosen by the input's length), so that tokens meet block boundaries
-// everywhere: both must give the same.
+// from 0 and up to its end, of mapped pins only, with valid levels; a fault
+// is found by the check, before the play (a text does not change while it
+// is read). The dump is read in blocks of the usual size and again in
+// blocks of a few bytes (chosen by the input's length), so that tokens meet
+// block boundaries everywhere and a body of more than a few dozen bytes is
+// checked in parts side by side; the changes are read ahead by a thread in
+// the one and in turn in the other: both must give the same.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);   // a block of exactly size + 1
   VcdStimulus stimulus;
   InputError error;
-  bool read = readVcdText(text, FILE_NAME, signals, stimulus, error);
+  bool read = readVcdText(text, FILE_NAME, signals, stimulus, error, VcdReader::BLOCK_SIZE, VcdPlay::AHEAD);
+  FUZZ_CHECK(stimulus.checked == read);
   if (read)
     checkStimulus(stimulus, signals);
   else
@@ -92,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   VcdStimulus small;
   InputError smallError;
-  FUZZ_CHECK(readVcdText(text, FILE_NAME, signals, small, smallError, 1 + size % 7) == read);
+  FUZZ_CHECK(readVcdText(text, FILE_NAME, signals, small, smallError, 1 + size % 7, VcdPlay::IN_TURN) == read);
+  FUZZ_CHECK(small.checked == read);
   FUZZ_CHECK(smallError.text() == error.text());
   FUZZ_CHECK(small.end == stimulus.end && small.changes.size() == stimulus.changes.size());
   for (std::size_t i = 0; i < small.changes.size(); ++i)

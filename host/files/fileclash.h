@@ -18,8 +18,11 @@ struct NamedFile {
 };
 
 // Looks for the first clash: a file that cannot be identified, inputs first
-// (FileFault{name, why}: "nofolder/x.svg: no such folder: nofolder"; a name
-// that cannot be resolved is never taken as a different file); then, outputs
+// (FileFault{name, why}: "in.txt: is a device, not a file"; a name that
+// cannot be resolved, a dangling link among them, is never taken as a
+// different file) - but an output whose folder does not exist is left out,
+// as nothing can be written there (its creation fails, and says so); then,
+// outputs
 // in their order, one that is an input (FileFault{what, "would overwrite
 // INPUT, NAME; write it to another file"}) or an earlier output
 // (FileFault{what, "the same file as EARLIER writes; give each output a file

@@ -8,6 +8,10 @@
 struct FileFault {
   std::string file;      // the file as the user wrote it, or the option that names it
   std::string message;
+  // The cause alone, where message puts words of its own before it
+  // (WholeOutput: "no such folder: out"), for a message that tells of the
+  // file in its own words; empty where there are none.
+  std::string cause = {};
 
   std::string text() const { return file + ": " + message; }
 };

@@ -37,3 +37,35 @@ std::FILE* openInput(const std::string& name, std::string& why) {
   }
   return file;
 }
+
+bool inputLength(std::FILE* file, uint64_t& length) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  LARGE_INTEGER size;
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK || !GetFileSizeEx(handle, &size))
+    return false;
+  length = static_cast<uint64_t>(size.QuadPart);
+  return true;
+}
+
+std::size_t readInputAt(std::FILE* file, uint64_t offset, char* to, std::size_t count, bool& failed) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  std::size_t done = 0;
+  while (done < count) {
+    // A read at an offset: the handle is not overlapped, so ReadFile waits
+    // for it.
+    OVERLAPPED at = {};
+    uint64_t from = offset + done;
+    at.Offset = static_cast<DWORD>(from);
+    at.OffsetHigh = static_cast<DWORD>(from >> 32);
+    std::size_t left = count - done;
+    DWORD asked = left < 0x40000000u ? static_cast<DWORD>(left) : 0x40000000u;
+    DWORD got = 0;
+    if (!ReadFile(handle, to + done, asked, &got, &at)) {
+      if (GetLastError() != ERROR_HANDLE_EOF) failed = true;
+      break;
+    }
+    if (got == 0) break;
+    done += got;
+  }
+  return done;
+}

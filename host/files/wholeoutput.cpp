@@ -73,23 +73,17 @@ std::string failedWriteCause(const std::wstring& temporary) {
 
 bool WholeOutput::create(const std::string& name, const char* what, Form form, FileFault& fault) {
   assert(!file_);
-  std::string cannot = std::string("cannot create the ") + what + ": ";
+  auto cannot = [&](const std::string& cause) {
+    fault = FileFault{name, std::string("cannot create the ") + what + ": " + cause, cause};
+    return false;
+  };
   FileIdentity identity;
   std::string why;
-  if (!identifyFile(name, identity, why)) {
-    fault = FileFault{name, cannot + why};
-    return false;
-  }
-  if (identity.isFolder) {
-    fault = FileFault{name, cannot + "is a folder"};
-    return false;
-  }
+  if (!identifyFile(name, identity, why)) return cannot(why);
+  if (identity.isFolder) return cannot("is a folder");
   std::wstring temporary;
   HANDLE handle = createTemporary(identity.path.substr(0, folderLength(identity.path)), temporary);
-  if (handle == INVALID_HANDLE_VALUE) {
-    fault = FileFault{name, cannot + systemErrorText(GetLastError())};
-    return false;
-  }
+  if (handle == INVALID_HANDLE_VALUE) return cannot(systemErrorText(GetLastError()));
   // Without the mark (a file system that has none) the temporary file is
   // still removed on every failure that this process sees.
   bool marked = deleteOnClose(handle, true);
@@ -102,8 +96,7 @@ bool WholeOutput::create(const std::string& name, const char* what, Form form, F
     else
       _close(descriptor);
     DeleteFileW(temporary.c_str());
-    fault = FileFault{name, cannot + "too many open files"};
-    return false;
+    return cannot("too many open files");
   }
   name_ = name;
   what_ = what;
@@ -116,7 +109,7 @@ bool WholeOutput::create(const std::string& name, const char* what, Form form, F
 
 bool WholeOutput::fail(FileFault& fault, const std::string& cause) {
   abandon();
-  fault = FileFault{name_, "the " + what_ + " could not be written: " + cause};
+  fault = FileFault{name_, "the " + what_ + " could not be written: " + cause, cause};
   return false;
 }
 

@@ -14,8 +14,8 @@
 //
 // The file replaced is the one the name stands for (fileidentity.h): an
 // existing file with links followed (a link stays a link, and the file it
-// points to gets the output), else the name in its folder (a dangling link is
-// replaced by the output, and what it points to is left alone).
+// points to gets the output), else the name in its folder; a dangling link
+// is refused.
 #ifndef WHOLEOUTPUT_H
 #define WHOLEOUTPUT_H
 
@@ -37,9 +37,10 @@ public:
   // Starts the output for name (UTF-8, as the user wrote it; what: what
   // messages call it, "CSV file"); none may be started already. On success
   // file() is the stream to write, returns true. On failure stores
-  // FileFault{name, "cannot create the WHAT: CAUSE"} (the cause "no such
-  // folder: FOLDER", "is a folder", "is a device, not a file", or the
-  // system's words) and returns false; nothing is left behind.
+  // FileFault{name, "cannot create the WHAT: CAUSE", CAUSE} (the cause "no
+  // such folder: FOLDER", "is a folder", "is a device, not a file", a
+  // dangling link's DANGLING_LINK_REASON, or the system's words) and returns
+  // false; nothing is left behind.
   bool create(const std::string& name, const char* what, Form form, FileFault& fault);
 
   // The stream of a started output, null when none is started. Its writes
@@ -49,8 +50,8 @@ public:
   // Ends a started output: flushes it, to the disk too, and moves it onto its
   // file. On success returns true. When any write, the flush or the move
   // failed, removes the temporary file, leaves the file as it was, stores
-  // FileFault{name, "the WHAT could not be written: CAUSE"} and returns
-  // false. Either way no output is started after it.
+  // FileFault{name, "the WHAT could not be written: CAUSE", CAUSE} and
+  // returns false. Either way no output is started after it.
   bool commit(FileFault& fault);
 
   // Gives up a started output (if any): the temporary file goes, the file

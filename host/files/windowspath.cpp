@@ -50,6 +50,18 @@ bool systemPath(const std::string& name, std::wstring& path, std::string& why) {
   return false;
 }
 
+std::string displayPath(const std::string& name) {
+  std::wstring path;
+  std::string why, shown;
+  if (!systemPath(name, path, why)) return name;
+  bool literal = name.compare(0, 4, "\\\\?\\") == 0;
+  if (!literal && path.compare(0, 8, L"\\\\?\\UNC\\") == 0)
+    path = L"\\" + path.substr(7);
+  else if (!literal && isLiteralPath(path))
+    path = path.substr(4);
+  return utf16ToUtf8(path.data(), path.size(), shown, why) ? shown : name;
+}
+
 std::string missingFolderText(const std::string& name) {
   std::size_t slash = name.find_last_of("/\\");
   if (slash == std::string::npos || slash == 0) return "no such folder";

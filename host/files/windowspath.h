@@ -18,6 +18,11 @@
 // false.
 bool systemPath(const std::string& name, std::wstring& path, std::string& why);
 
+// The full path of name as messages show it, in UTF-8: systemPath's,
+// without the "\\?\" (or "\\?\UNC\") that it adds to a long one
+// ("Z:\home\me\my.txt"); name itself when it has none.
+std::string displayPath(const std::string& name);
+
 // A full path as the wide calls take it at any length: unchanged when it is
 // shorter than MAX_PATH or has the "\\?\" prefix; else with that prefix
 // ("C:\..." as "\\?\C:\...", "\\server\share\..." as

@@ -1,8 +1,8 @@
 #include "inputerror.h"
 
 #include "asciichar.h"
+#include "openinput.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -38,18 +38,38 @@ std::string shownToken(const char* text) {
 
 std::string quotedToken(const char* text) { return "'" + shownToken(text) + "'"; }
 
-bool readWholeFile(const std::string& path, std::string& text, InputError& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = InputError{path, 0, 0, std::string("cannot read: ") + std::strerror(errno)};
+bool readWholeFile(const std::string& path, std::size_t limit, const char* what, std::string& text,
+                   InputError& error) {
+  std::string most = std::to_string(limit) + " (" + std::to_string(limit >> 20) + " MiB)";
+  auto tooBig = [&](const std::string& size) {
+    error = InputError{path, 0, 0, std::string("too big for ") + what + ": " + size};
     return false;
+  };
+  std::string why;
+  std::FILE* file = openInput(path, why);
+  if (!file) {
+    error = InputError{path, 0, 0, "cannot read: " + why};
+    return false;
+  }
+  uint64_t length = 0;
+  if (inputLength(file, length) && length > limit) {
+    std::fclose(file);
+    return tooBig(std::to_string(length) + " bytes, at most " + most);
   }
   text.clear();
   char block[65536];
   std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  bool over = false;
+  while (!over && (got = std::fread(block, 1, sizeof block, file)) > 0) {
+    over = got > limit - text.size();
+    if (!over) text.append(block, got);
+  }
   bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  if (over) {
+    text.clear();
+    return tooBig("more than " + most + " bytes");
+  }
   if (failed) {
     error = InputError{path, 0, 0, "cannot read: read error"};
     return false;

@@ -37,8 +37,14 @@ const char* tokenEnd(const char* text);
 // The token at text as messages name it: shownToken in single quotes.
 std::string quotedToken(const char* text);
 
-// Reads a whole file into text. On failure stores "cannot read: <cause>" in
-// the error, with the file's name, and returns false.
-bool readWholeFile(const std::string& path, std::string& text, InputError& error);
+// Reads a whole file (opened by openInput: a folder or a device is no file
+// to read) into text, if it holds at most limit bytes. On failure stores the
+// fault with the file's name and returns false: "cannot read: CAUSE", or for
+// a longer file "too big for WHAT: SIZE bytes, at most LIMIT (N MiB)" (what:
+// "a scenario file"), found before anything is read when the system tells
+// the file's length, else once the limit is passed ("more than LIMIT (N MiB)
+// bytes").
+bool readWholeFile(const std::string& path, std::size_t limit, const char* what, std::string& text,
+                   InputError& error);
 
 #endif

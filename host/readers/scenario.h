@@ -24,6 +24,7 @@ struct ClockSpec {
   int64_t start = 0;        // the first rising edge
   int64_t stop = TIME_NEVER;   // no edge at or after this time
   std::string where;        // "FILE:LINE" of the statement
+  std::string text;         // the statement after its keyword, as written ("1kHz duty 25%")
 };
 
 // The clock's time high in each period: the duty's share of the period,
@@ -41,20 +42,30 @@ struct PanelAction {
   std::string where;   // "FILE:LINE" of the statement
 };
 
-// What the instrument must show at a time: its reading (one value, or an
-// inclusive range), its display (the eight digits with their points, as the
-// table shows them: "01.500000") or its mode.
+// What the instrument must show at a time, or all through an interval:
+// its reading (one value, or an inclusive range), its display (the eight
+// digits with their points, as the table shows them: "01.500000"), its
+// digits alone (the display without its points: "00001000") or its mode.
 struct Expectation {
-  enum class Kind { READING, DISPLAY, MODE };
-  int64_t time;
+  enum class Kind { READING, DISPLAY, DIGITS, MODE };
+  int64_t time;          // at TIME, or the interval's start
   Kind kind;
   int low;               // READING: the range low..high (low == high for one value)
   int high;              // MODE: the mode in low and high
-  std::string display;   // DISPLAY: the digits
-  std::string file;      // the scenario file, or the option of a command-line statement
+  std::string display;   // DISPLAY: the digits with their points; DIGITS: the eight figures
+  std::string file;      // the scenario file, or the option of a command-line statement ("--do")
   int line;              // in the file; 0 for a command-line statement
-  std::string where;     // "FILE:LINE", or the option alone
+  std::string where;     // "FILE:LINE", or the option with its statement
+  int64_t until = -1;    // from TIME to TIME: the interval's end (>= time); -1 for one time
+  std::string timeText{};  // the times as the statement writes them ("5ms"); empty: not known
+  std::string untilText{};
+  std::string statement{};  // the statement, without its comment
 };
+
+// The time of an expectation's last check: its time, or its interval's end.
+inline int64_t lastCheckOf(const Expectation& expectation) {
+  return expectation.until >= 0 ? expectation.until : expectation.time;
+}
 
 // The VCD that drives some of the pins, and its signal for each pin (empty:
 // that pin is not driven from the VCD).
@@ -78,9 +89,10 @@ struct Scenario {
   VcdSpec vcd;
   std::string driver[PIN_COUNT];      // "FILE:LINE" of the first statement driving each pin
 
-  // Reader state: the time of the latest timed statement and where it was,
-  // since timed statements must come in time order.
+  // Reader state: the time of the latest timed statement, as written, and
+  // where it was, since timed statements must come in time order.
   int64_t lastAt = 0;
+  std::string lastAtText;
   std::string lastAtWhere;
   std::string directory;   // of the scenario file; VCD and picture paths are relative to it
   // Whether the statements being read are the command line's, read after

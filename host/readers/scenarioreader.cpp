@@ -52,7 +52,7 @@ bool readScenarioText(const std::string& text, const std::string& file, Scenario
 
 bool readScenarioFile(const std::string& path, Scenario& scenario, InputError& error) {
   std::string text;
-  if (!readWholeFile(path, text, error)) return false;
+  if (!readWholeFile(path, MAX_SCENARIO_BYTES, "a scenario file", text, error)) return false;
   std::size_t slash = path.find_last_of("/\\");
   scenario.directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   return readScenarioText(text, path, scenario, error);

@@ -25,6 +25,7 @@
 #include "inputerror.h"
 #include "scenario.h"
 
+#include <cstddef>
 #include <string>
 
 // Whether path ends in ending, a lower-case text such as ".png", in any case.
@@ -49,7 +50,14 @@ bool readStatement(const char* text, const std::string& file, int line, Scenario
 bool readScenarioText(const std::string& text, const std::string& file, Scenario& scenario,
                       InputError& error);
 
-// Reads a scenario file; its directory becomes the scenario's directory.
+// The most bytes a scenario file may hold: far beyond any scenario written
+// by hand or by a script (a million timed statements take about 20 MB), and
+// little enough that its statements fit in memory; a longer stimulus belongs
+// in a VCD, which is read as a stream.
+const std::size_t MAX_SCENARIO_BYTES = std::size_t(64) << 20;
+
+// Reads a scenario file (at most MAX_SCENARIO_BYTES, readWholeFile); its
+// directory becomes the scenario's directory.
 bool readScenarioFile(const std::string& path, Scenario& scenario, InputError& error);
 
 #endif

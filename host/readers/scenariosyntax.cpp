@@ -95,9 +95,21 @@ bool Statement::oneOf(const Named* names, const char* what, int* value) {
   return find(names, value) || fail(p, std::string("expected ") + what + " (" + listOf(names) + "), not " + token());
 }
 
-bool Statement::time(int64_t* ps) {
+bool Statement::time(int64_t* ps, std::string* written) {
   std::string why;
-  return readTime(&p, ps, why) ? true : fail(p, why);
+  skipspace(&p);
+  const char* start = p;
+  if (!readTime(&p, ps, why)) return fail(p, why);
+  if (written) written->assign(start, p);
+  return true;
+}
+
+std::string Statement::text() const {
+  const char* first = start_;
+  skipspace(&first);
+  const char* end = first + std::strlen(first);
+  while (end > first && asciispace(static_cast<unsigned char>(end[-1]))) --end;
+  return std::string(first, end);
 }
 
 bool Statement::level(Level* level) {

@@ -69,6 +69,11 @@ public:
   // "FILE:LINE"; the option alone for a statement of the command line.
   std::string where() const { return fromCommandLine_ ? file_ : file_ + ":" + std::to_string(line_); }
   const std::string& file() const { return file_; }
+  // Where the statement comes from: its file, or the name of the option
+  // that gave it on the command line ("--do"), which is where()'s first word.
+  std::string source() const { return fromCommandLine_ ? file_.substr(0, file_.find(' ')) : file_; }
+  // The statement's text, without white space around it.
+  std::string text() const;
   // The statement's line in its file; 0 for one of the command line.
   int line() const { return fromCommandLine_ ? 0 : line_; }
 
@@ -95,7 +100,8 @@ public:
   // token after white space.
   bool oneOf(const Named* names, const char* what, int* value);
 
-  bool time(int64_t* ps);
+  // A time (timetext.h); written, when given, gets its token as written.
+  bool time(int64_t* ps, std::string* written = nullptr);
   bool level(Level* level);
 
   // A file name or signal: a bare word up to white space, or in quotes.

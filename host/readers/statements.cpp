@@ -54,6 +54,8 @@ bool readClock(Statement& s, Scenario& scenario) {
   ClockSpec clock;
   clock.given = true;
   clock.where = s.where();
+  clock.text = at;
+  while (!clock.text.empty() && asciispace(static_cast<unsigned char>(clock.text.back()))) clock.text.pop_back();
   if (s.keyword("period")) {
     int64_t period;
     if (!s.time(&period)) return false;
@@ -168,16 +170,47 @@ bool readExpectedDisplay(Statement& s, Expectation& expectation) {
   return s.end();
 }
 
-// What follows expect (its forms: STATEMENTS, below). An expectation
-// stimulates nothing: it may come anywhere in the file.
+// The digits of an expectation without their points: the eight figures
+// in one token ("00001000").
+bool readExpectedDigits(Statement& s, Expectation& expectation) {
+  skipspace(&s.p);
+  const char* token = s.p;
+  const char* end = tokenEnd(token);
+  bool sound = end - token == DIGITS;
+  for (const char* p = token; p < end && sound; ++p) sound = asciidigit(static_cast<unsigned char>(*p));
+  if (!sound)
+    return s.fail(token, "the digits are the eight figures of the display without its points (as 00001000), "
+                         "not '" + shownToken(token) + "'");
+  expectation.display.assign(token, end);
+  s.p = end;
+  return s.end();
+}
+
+// What follows expect (its forms: STATEMENTS, below): at TIME, or from TIME
+// to TIME, then what is expected. An expectation stimulates nothing: it may
+// come anywhere in the file.
 bool readExpectation(Statement& s, Scenario& scenario) {
   skipspace(&s.p);
-  if (!s.keyword("at")) return s.fail(s.p, "expected at TIME after expect, not " + s.token());
   Expectation expectation{};
-  if (!s.time(&expectation.time)) return false;
-  expectation.file = s.file();
+  if (s.keyword("at")) {
+    if (!s.time(&expectation.time, &expectation.timeText)) return false;
+  } else if (s.keyword("from")) {
+    skipspace(&s.p);
+    const char* from = s.p;
+    if (!s.time(&expectation.time, &expectation.timeText)) return false;
+    skipspace(&s.p);
+    if (!s.keyword("to")) return s.fail(s.p, "expected to TIME after from TIME, not " + s.token());
+    if (!s.time(&expectation.until, &expectation.untilText)) return false;
+    if (expectation.until < expectation.time)
+      return s.fail(from, "the interval from " + expectation.timeText + " to " + expectation.untilText +
+                              " ends before it starts");
+  } else {
+    return s.fail(s.p, "expected at TIME after expect, not " + s.token() + " (or from TIME to TIME)");
+  }
+  expectation.file = s.source();
   expectation.line = s.line();
   expectation.where = s.where();
+  expectation.statement = s.text();
   skipspace(&s.p);
   bool read;
   if (s.keyword("reading")) {
@@ -186,12 +219,15 @@ bool readExpectation(Statement& s, Scenario& scenario) {
   } else if (s.keyword("display")) {
     expectation.kind = Expectation::Kind::DISPLAY;
     read = readExpectedDisplay(s, expectation);
+  } else if (s.keyword("digits")) {
+    expectation.kind = Expectation::Kind::DIGITS;
+    read = readExpectedDigits(s, expectation);
   } else if (s.keyword("mode")) {
     expectation.kind = Expectation::Kind::MODE;
     read = readSetting(s, MODE_NAMES.names, "a mode", &expectation.low);
     expectation.high = expectation.low;
   } else {
-    return s.fail(s.p, "expected what to expect (reading, display, mode), not " + s.token());
+    return s.fail(s.p, "expected what to expect (reading, display, digits, mode), not " + s.token());
   }
   if (!read) return false;
   scenario.expectations.push_back(expectation);
@@ -204,15 +240,13 @@ bool readTimed(Statement& s, Scenario& scenario) {
   skipspace(&s.p);
   const char* at = s.p;
   int64_t time;
-  if (!s.time(&time)) return false;
-  if (time < scenario.lastAt) {
-    char earlier[SECONDS_TEXT_SIZE], latest[SECONDS_TEXT_SIZE];
-    return s.fail(at, std::string("time ") + formatSeconds(time, 0, earlier) +
-                          "s comes before " + formatSeconds(scenario.lastAt, 0, latest) +
-                          "s of the timed statement at " + scenario.lastAtWhere +
-                          "; timed statements go in time order");
-  }
+  std::string written;
+  if (!s.time(&time, &written)) return false;
+  if (time < scenario.lastAt)
+    return s.fail(at, "time " + written + " comes before " + scenario.lastAtText + " of the timed statement at " +
+                          scenario.lastAtWhere + "; timed statements go in time order");
   scenario.lastAt = time;
+  scenario.lastAtText = written;
   scenario.lastAtWhere = s.where();
 
   if (s.keyword("press")) {
@@ -307,7 +341,7 @@ struct StatementRow {
   const char* keyword;
   Once once;
   bool (*read)(Statement& s, Scenario& scenario);   // what follows the keyword
-  Form forms[4];                                     // unused: a null grammar
+  Form forms[5];                                     // unused: a null grammar
 };
 
 const StatementRow STATEMENTS[] = {
@@ -330,7 +364,9 @@ const StatementRow STATEMENTS[] = {
     {"expect", Once::NO, readExpectation,
      {{"expect at TIME reading N|N..M", nullptr, "the reading must be N, or in N..M"},
       {"expect at TIME display DIGITS", nullptr, "the digits as shown (01.500000)"},
-      {"expect at TIME mode N|NAME", nullptr, "the mode must be N or NAME"}}},
+      {"expect at TIME digits DIGITS", nullptr, "the figures alone (00001000)"},
+      {"expect at TIME mode N|NAME", nullptr, "the mode must be N or NAME"},
+      {"expect from TIME to TIME reading N|N..M", nullptr, "so at every frame and event between"}}},
 };
 
 // "mode, gatepol, ..., expect": the keywords, for the fault of an unknown

@@ -1,7 +1,9 @@
 // Times, frequencies and percentages written as engineers write them:
-// "2.5s", "100ms", "1kHz", "4k7", "25%". The number is what the text
-// library's scanrealunit reads (one SI letter T G M k K m u U n N p P, or
-// letters for the point as in "4k7"); the unit follows it directly.
+// "2.5s", "100ms", "10min", "1.5h", "1kHz", "4k7", "25%". The number is what
+// the text library's scanrealunit reads (one SI letter T G M k K m u U n N
+// p P, or letters for the point as in "4k7"); the unit follows it directly.
+// A time also takes minutes and hours, "min" and "h" after a plain number
+// (digits, a point, an exponent: no SI letter).
 //
 // Each reader takes one token at *cursor (after white space) that must end
 // at white space or the end of the text. A number without a unit is in the
@@ -20,8 +22,9 @@
 #include <string>
 
 // A time of at least 0, in seconds: an SI letter, "s", both or neither
-// ("100ms", "100m", "0.1s", "0.1"). Stores picoseconds, rounded to the
-// nearest; times from about 9223372 s up are out of range.
+// ("100ms", "100m", "0.1s", "0.1"), or in minutes or hours ("10min",
+// "1.5h"). Stores picoseconds, rounded to the nearest; times from about
+// 9223372 s (about 2562 h) up are out of range.
 int readTime(const char** cursor, int64_t* ps, std::string& why);
 
 // A frequency above 0 with "Hz" in any case, an SI letter, both or neither
@@ -34,5 +37,11 @@ int readFrequency(const char** cursor, double* hertz, std::string& why);
 // A percentage strictly between 0 and 100, the '%' sign optional ("25%",
 // "25"). Stores the fraction (0.25).
 int readPercent(const char** cursor, double* fraction, std::string& why);
+
+// Whether text, the whole of it, is what a time, a frequency or a
+// percentage takes after its number: a unit with or without its SI letter,
+// or the letter alone ("ms", "s", "min", "h", "kHz", "m", "%"); not an
+// empty text.
+bool isUnitWord(const char* text);
 
 #endif

@@ -18,6 +18,50 @@ bool carriesLevels(const Token& type) {
   return !type.is("real") && !type.is("realtime") && !type.is("shortreal") && !type.is("string");
 }
 
+// A bit index: an optional '-' and decimal digits, below 2^31 in size.
+bool readIndex(const char* text, std::size_t length, int64_t* index) {
+  bool negative = length > 0 && text[0] == '-';
+  uint64_t magnitude;
+  if (!readTicks(text + negative, length - negative, &magnitude) || magnitude > 0x7fffffff) return false;
+  *index = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  return true;
+}
+
+// A bit range, the whole of [text, text + length): "[7:0]" or "[3]".
+bool readRange(const char* text, std::size_t length, int64_t* left, int64_t* right) {
+  if (length < 3 || text[0] != '[' || text[length - 1] != ']') return false;
+  const char* inside = text + 1;
+  std::size_t size = length - 2;
+  const char* colon = static_cast<const char*>(std::memchr(inside, ':', size));
+  if (!colon) return readIndex(inside, size, left) && (*right = *left, true);
+  std::size_t first = static_cast<std::size_t>(colon - inside);
+  return readIndex(inside, first, left) && readIndex(colon + 1, size - first - 1, right);
+}
+
+// The bit that a name selects at its end ("bus[2]": "bus" and 2); false
+// when it selects none.
+bool selectsBit(const std::string& name, std::string& base, int64_t* index) {
+  std::size_t open = name.rfind('[');
+  if (open == std::string::npos || open == 0 || name.back() != ']') return false;
+  if (!readIndex(name.data() + open + 1, name.size() - open - 2, index)) return false;
+  base = name.substr(0, open);
+  return true;
+}
+
+// The place from the right of the value's digits of a var's bit index; -1
+// when the var has no such bit.
+int64_t bitPlace(const Var& v, int64_t index) {
+  int64_t low = v.left < v.right ? v.left : v.right, high = v.left < v.right ? v.right : v.left;
+  if (index < low || index > high) return -1;
+  int64_t place = index > v.right ? index - v.right : v.right - index;
+  return place < v.width ? place : -1;
+}
+
+// "[7:0]", or "[3]" for one bit.
+std::string rangeText(const Var& v) {
+  return "[" + std::to_string(v.left) + (v.left != v.right ? ":" + std::to_string(v.right) : std::string()) + "]";
+}
+
 }  // namespace
 
 bool VcdReader::State::skipSection(const Token& keyword) {
@@ -86,15 +130,29 @@ bool VcdReader::State::var(const Token& keyword) {
     if (i == 1 && (!readTicks(field.text, field.length, &width) || width == 0 || width > 0x7fffffff))
       return fail(field, "malformed $var width " + field.quoted());
     if (i == 2) v.code.assign(field.text, field.kept);
-    if (i == 3) v.reference.assign(field.text, field.kept);
+    if (i == 3) {
+      v.reference.assign(field.text, field.kept);
+      // A bit range written onto the name ("data[7:0]").
+      std::size_t open = v.reference.rfind('[');
+      if (open != std::string::npos && open > 0 &&
+          readRange(v.reference.data() + open, v.reference.size() - open, &v.left, &v.right)) {
+        v.reference.resize(open);
+        v.ranged = true;
+      }
+    }
   }
   v.width = static_cast<int>(width);
   // A bit range may follow as its own token ("data [7:0]").
   Token t;
-  for (;;) {
+  for (bool first = true;; first = false) {
     if (!scanner.next(t)) return fail(keyword, "$var has no $end");
     if (t.is("$end")) break;
     if (t.text[0] == '$') return fail(t, "$var has no $end before " + t.bare());
+    if (first && !v.ranged && t.whole() && readRange(t.text, t.length, &v.left, &v.right)) v.ranged = true;
+  }
+  if (!v.ranged) {
+    v.left = v.width - 1;
+    v.right = 0;
   }
   vars.push_back(v);
   return true;
@@ -175,50 +233,104 @@ bool VcdReader::State::isNamed(const Var& v, const std::string& name) const {
   }
 }
 
+// The var that names (or, as "bus[2]", one bit of which names) the signal
+// for pin, the bit's place from the right of its value (0 for a 1-bit
+// signal), and the signal's full name. A 1-bit signal declared with the
+// index ("bus [2]") comes before a bit of a vector.
+bool VcdReader::State::choose(int pin, const std::string& name, const Var*& chosen, int& bit, std::string& full) {
+  std::string asked = "signal '" + shownBytes(name.data(), name.size(), PATH_SHOWN) + "' for " + pinName(pin);
+  const Var* found = nullptr;
+  auto ranged = [this](const Var& v) { return pathOf(v) + (v.ranged ? rangeText(v) : std::string()); };
+  for (const Var& v : vars) {
+    if (!isNamed(v, name)) continue;
+    if (found && found->code != v.code)
+      return fail(0, 0, asked + " is ambiguous: " + ranged(*found) + ", " + ranged(v) + "; name it with its scope");
+    found = &v;
+  }
+  if (found) {
+    if (found->width != 1)
+      return fail(0, 0, "signal '" + pathOf(*found) + "' for " + pinName(pin) + " is " +
+                            std::to_string(found->width) + " bits wide; a pin takes a 1-bit signal or one bit of " +
+                            "a vector (" + pathOf(*found) + "[" + std::to_string(found->right) + "])");
+    chosen = found;
+    bit = 0;
+    full = pathOf(*found);
+    return true;
+  }
+  std::string base;
+  int64_t index;
+  if (!selectsBit(name, base, &index)) return fail(0, 0, "no " + asked + signalsHint());
+  const Var* named = nullptr;   // a var of the base name, whatever its bits
+  for (int pass = 0; pass < 2 && !found; ++pass)
+    for (const Var& v : vars) {
+      if (!isNamed(v, base)) continue;
+      named = &v;
+      if ((v.width == 1) != (pass == 0) || bitPlace(v, index) < 0) continue;
+      if (found && found->code != v.code)
+        return fail(0, 0, asked + " is ambiguous: " + pathOf(*found) + rangeText(*found) + ", " + pathOf(v) +
+                              rangeText(v) + "; name it with its scope");
+      found = &v;
+    }
+  if (!found) {
+    if (!named) return fail(0, 0, "no " + asked + signalsHint());
+    return fail(0, 0, asked + ": " + pathOf(*named) + " has no bit " + std::to_string(index) + " (its bits are " +
+                          rangeText(*named) + ")");
+  }
+  if (found->width > MAX_TAPPED_WIDTH)
+    return fail(0, 0, asked + ": a pin takes a bit of a vector of at most " + std::to_string(MAX_TAPPED_WIDTH) +
+                          " bits, and " + pathOf(*found) + " has " + std::to_string(found->width));
+  chosen = found;
+  bit = static_cast<int>(bitPlace(*found, index));
+  full = pathOf(*found) + "[" + std::to_string(index) + "]";
+  return true;
+}
+
+// The signals a pin can take, as a message lists them: " (its 1-bit
+// signals: ...)", then the vectors of which it can take a bit with their
+// ranges and widths ("tb.bus[3:0] (4 bits)"), each list within LIST_SHOWN
+// characters.
+std::string VcdReader::State::signalsHint() const {
+  std::string lists[2];
+  std::size_t left[2] = {0, 0};
+  for (const Var& v : vars) {
+    if (!v.levels) continue;
+    int which = v.width == 1 ? 0 : 1;
+    if (left[which]) {
+      left[which]++;
+      continue;
+    }
+    std::string path = pathOf(v) + (which || v.ranged ? rangeText(v) : std::string()) +
+                       (which ? " (" + std::to_string(v.width) + " bits)" : std::string());
+    if (!lists[which].empty() && lists[which].size() + 2 + path.size() > LIST_SHOWN)
+      left[which]++;
+    else
+      lists[which] += (lists[which].empty() ? "" : ", ") + path;
+  }
+  for (int which = 0; which < 2; ++which)
+    if (left[which]) lists[which] += ", ... " + std::to_string(left[which]) + " more";
+  std::string hint = lists[0].empty() ? " (the file has no 1-bit signal)" : " (its 1-bit signals: " + lists[0] + ")";
+  if (!lists[1].empty()) hint += "; a pin takes one bit of a vector too, as NAME[0]: " + lists[1];
+  return hint;
+}
+
 bool VcdReader::State::resolve(const std::string signals[PIN_COUNT]) {
   int pinsOf[PIN_COUNT] = {0, 0, 0};
   const Var* chosen[PIN_COUNT] = {nullptr, nullptr, nullptr};
   for (int pin = 0; pin < PIN_COUNT; ++pin) {
     const std::string& name = signals[pin];
     if (name.empty()) continue;
-    std::string asked = "signal '" + shownBytes(name.data(), name.size(), PATH_SHOWN) + "' for " + pinName(pin);
-    const Var* found = nullptr;
-    for (const Var& v : vars) {
-      if (!isNamed(v, name)) continue;
-      if (found && found->code != v.code)
-        return fail(0, 0, asked + " is ambiguous: " + pathOf(*found) + ", " + pathOf(v) + "; name it with its scope");
-      found = &v;
-    }
-    if (!found) {
-      // The signals a pin can take, as many as LIST_SHOWN characters hold.
-      std::string list;
-      std::size_t left = 0;
-      for (const Var& v : vars) {
-        if (v.width != 1 || !v.levels) continue;
-        if (left) {
-          left++;
-          continue;
-        }
-        std::string path = pathOf(v);
-        if (!list.empty() && list.size() + 2 + path.size() > LIST_SHOWN)
-          left++;
-        else
-          list += (list.empty() ? "" : ", ") + path;
-      }
-      if (left) list += ", ... " + std::to_string(left) + " more";
-      return fail(0, 0, "no " + asked +
-                            (list.empty() ? std::string(" (the file has no 1-bit signal)")
-                                          : " (its 1-bit signals: " + list + ")"));
-    }
-    if (found->width != 1)
-      return fail(0, 0, "signal '" + pathOf(*found) + "' for " + pinName(pin) + " is " +
-                            std::to_string(found->width) + " bits wide; a pin takes a 1-bit signal");
-    if (!found->levels)
-      return fail(0, 0, "signal '" + pathOf(*found) + "' for " + pinName(pin) +
+    if (!choose(pin, name, chosen[pin], bitOf[pin], dump.signals[pin])) return false;
+    if (!chosen[pin]->levels)
+      return fail(0, 0, "signal '" + pathOf(*chosen[pin]) + "' for " + pinName(pin) +
                             " is a real or a string; a pin takes a 1-bit wire or reg");
-    chosen[pin] = found;
     pinsOf[pin] = 1 << pin;
     dump.mapped[pin] = true;
+    std::size_t digits = static_cast<std::size_t>(bitOf[pin]) + 1;
+    if (digits > tappedDigits) tappedDigits = digits;
+    widthOf[pin] = static_cast<std::size_t>(chosen[pin]->width);
+    if (bitOf[pin]) tappedPins |= 1u << pin;
+    if (chosen[pin]->width > 1 && static_cast<std::size_t>(chosen[pin]->width) + 2 > tappedWidth)
+      tappedWidth = static_cast<std::size_t>(chosen[pin]->width) + 2;
   }
   for (const Var& v : vars) codes.add(v.code, 0);
   for (int pin = 0; pin < PIN_COUNT; ++pin)

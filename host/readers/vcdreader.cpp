@@ -1,175 +1,10 @@
-// The body of a value change dump (vcdreader.h): its time stamps and value
-// changes, checked to the end when the dump is opened and then played as a
-// stream; and the reader's public face. The tokens come from vcdscanner.h,
-// the header from vcdheader.cpp.
+// The VCD reader's public face (vcdreader.h): the header is read in
+// vcdheader.cpp, the body in vcdbody.cpp, the play in vcdplay.cpp.
 #include "vcdreaderstate.h"
 
 #include <cassert>
 
-using namespace Vcd;
-
-namespace {
-
-bool scalarLevel(char c, Level* level) {
-  switch (c) {
-  case '0': case 'l': case 'L': *level = Level::LOW; return true;
-  case '1': case 'h': case 'H': *level = Level::HIGH; return true;
-  case 'x': case 'X': case 'z': case 'Z': case 'u': case 'U': case 'w': case 'W': case '-':
-    *level = Level::UNDEFINED;
-    return true;
-  default: return false;
-  }
-}
-
-}  // namespace
-
-bool VcdReader::State::fail(int line, int column, const std::string& message) {
-  if (input.failed())
-    fault = InputError{file, 0, 0, "cannot read: read error"};
-  else
-    fault = InputError{file, line, column, message};
-  failed = true;
-  return false;
-}
-
-bool VcdReader::State::stamp(const Token& t) {
-  uint64_t value;
-  if (!t.whole() || !readTicks(t.text + 1, t.length - 1, &value))
-    return fail(t, "malformed time stamp " + t.quoted());
-  if (value < ticks) return fail(t, "time stamp " + t.bare() + " goes back from #" + std::to_string(ticks));
-  // ps = ticks * numerator / denominator, rounded, taken as whole
-  // denominators and the rest so that no product passes 64 bits: the rest
-  // is below the denominator, which is above 1 only for fs units. The time
-  // must come before TIME_NEVER, which is no time.
-  uint64_t whole = value, rounded = 0;
-  if (scaleDenominator != 1) {
-    whole = value / scaleDenominator;
-    rounded = (value % scaleDenominator * scaleNumerator + scaleDenominator / 2) / scaleDenominator;
-  }
-  if (whole > maxWhole || (whole == maxWhole && rounded > maxRounded))
-    return fail(t, "time stamp " + t.bare() + " is beyond the simulation's time range");
-  ticks = value;
-  now = static_cast<int64_t>(whole * scaleNumerator + rounded);
-  return true;
-}
-
-// Reads value changes up to the next one of a mapped pin after time 0
-// (then in pendingPins and pendingLevel) or to the end of the dump. Returns
-// 1 for a change, 0 at the end, -1 on a fault.
-int VcdReader::State::body() {
-  Token t;
-  while (scanner.next(t)) {
-    char c = t.text[0];
-    Token code;   // the signal's code
-    char value;
-    if (c == '#') {
-      if (!stamp(t)) return -1;
-      continue;
-    } else if (c == '$') {
-      if (t.is("$comment")) {
-        if (!skipSection(t)) return -1;
-      } else if (!isDumpKeyword(t) && !t.is("$end")) {
-        fail(t, "unexpected " + t.bare() + " among the value changes");
-        return -1;
-      }
-      continue;
-    } else if (c == 'b' || c == 'B' || c == 'r' || c == 'R' || c == 's' || c == 'S') {
-      // t's place and last byte outlive the next token; its bytes do not.
-      value = t.last;
-      if (!scanner.next(code)) {
-        fail(t, "a vector value without its signal code");
-        return -1;
-      }
-      if ((c == 'r' || c == 'R' || c == 's' || c == 'S') && code.whole() &&
-          codes.find(code.text, code.length) > 0) {
-        fail(t, "a real or string value for a signal mapped to a pin");
-        return -1;
-      }
-      if (t.length < 2) {
-        fail(t, "a vector value without digits");
-        return -1;
-      }
-    } else {
-      Level ignored;
-      if (t.length < 2 || !scalarLevel(c, &ignored)) {
-        fail(t, "expected a value change, a time stamp or $dumpvars, not " + t.quoted());
-        return -1;
-      }
-      code = t.rest();
-      value = c;
-    }
-    int pins = code.whole() ? codes.find(code.text, code.length) : -1;
-    if (pins < 0) {
-      fail(t, "a value for the undeclared signal code " + code.quoted());
-      return -1;
-    }
-    if (!pins) continue;
-    Level level;
-    if (!scalarLevel(value, &level)) {
-      fail(t, "malformed value '" + shownBytes(&value, 1, 4) + "' for a signal mapped to a pin");
-      return -1;
-    }
-    if (ticks == 0) {
-      for (int pin = 0; pin < PIN_COUNT; ++pin)
-        if (pins & (1 << pin)) dump.initial[pin] = level;
-      continue;
-    }
-    pendingPins = static_cast<unsigned>(pins);
-    pendingLevel = level;
-    return 1;
-  }
-  if (input.failed()) {
-    fail(0, 0, "");
-    return -1;
-  }
-  return 0;
-}
-
-bool VcdReader::State::open(const std::string signals[PIN_COUNT]) {
-  if (!header() || !resolve(signals)) return false;
-  // A body token longer than any code (and than a time stamp) can be none,
-  // and is cut to its first bytes.
-  std::size_t cap = codes.longest() + 2;
-  if (cap < blockSize) cap = blockSize;
-  if (cap < TOKEN_SHOWN + 2) cap = TOKEN_SHOWN + 2;
-  scanner.setCap(cap);
-  bodyStart = scanner.mark();
-  int got;
-  while ((got = body()) == 1) {
-    for (; pendingPins; pendingPins &= pendingPins - 1) changesChecked++;
-  }
-  if (got < 0) return false;
-  dump.end = now;
-  size = scanner.offset();
-  ticks = 0;
-  now = 0;
-  if (!scanner.restartAt(bodyStart)) return fail(0, 0, input.failed() ? "" : "changed while it was read");
-  opened = true;
-  return true;
-}
-
-int VcdReader::State::next(PinChange& change) {
-  if (failed) return -1;
-  if (!pendingPins) {
-    int got = body();
-    if (got < 0) return -1;
-    if (got == 0) {
-      if (changesPlayed != changesChecked || now != dump.end || scanner.offset() != size) {
-        fail(0, 0, "changed while it was read");
-        return -1;
-      }
-      return 0;
-    }
-  }
-  int pin = 0;
-  while (!(pendingPins & (1u << pin))) pin++;
-  pendingPins &= pendingPins - 1;
-  changesPlayed++;
-  change = PinChange{now, pin, pendingLevel};
-  return 1;
-}
-
-VcdReader::VcdReader(std::size_t blockSize) : state_(new State(blockSize ? blockSize : 1)) {
+VcdReader::VcdReader(std::size_t blockSize, VcdPlay play) : state_(new State(blockSize ? blockSize : 1, play)) {
   assert(blockSize >= 1);
 }
 
@@ -178,6 +13,11 @@ VcdReader::~VcdReader() {}
 const VcdDump& VcdReader::dump() const {
   assert(state_->opened);
   return state_->dump;
+}
+
+std::size_t VcdReader::checkedParts() const {
+  assert(state_->opened);
+  return state_->checkedParts;
 }
 
 bool VcdReader::openFile(const std::string& path, const std::string signals[PIN_COUNT], InputError& error) {
@@ -203,26 +43,30 @@ bool VcdReader::openText(const std::string& text, const std::string& file, const
   return opened;
 }
 
-int VcdReader::next(PinChange& change, InputError& error) {
+int VcdReader::nextChanges(const PinChange** changes, std::size_t* count, InputError& error) {
   State& s = *state_;
-  int got = -1;
-  s.withinMemory([&] {
-    got = s.next(change);
-    return got >= 0;
-  });
+  // The changes gathered before a fault are given out before it.
+  const State::Batch* batch = s.play == VcdPlay::AHEAD ? s.nextAhead() : s.nextInTurn();
+  if (batch) {
+    *changes = batch->changes.get();
+    *count = batch->count;
+    return 1;
+  }
+  *count = 0;
   if (s.failed) {
     error = s.fault;
     return -1;
   }
-  return got;
+  return 0;
 }
 
 bool readVcdText(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
-                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize) {
+                 VcdStimulus& stimulus, InputError& error, std::size_t blockSize, VcdPlay play) {
   stimulus = VcdStimulus();
-  VcdReader reader(blockSize);
+  VcdReader reader(blockSize, play);
   if (!reader.openText(text, file, signals, error)) return false;
   static_cast<VcdDump&>(stimulus) = reader.dump();
+  stimulus.checked = true;
   PinChange change;
   int got;
   while ((got = reader.next(change, error)) == 1) stimulus.changes.push_back(change);

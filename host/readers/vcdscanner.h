@@ -1,16 +1,17 @@
-// A value change dump below its grammar (vcdreader.h): its bytes, from a
-// file or from a text in memory, read block by block, and the white-space
-// separated tokens in them with their lines and columns. The header and the
-// body are read from these tokens (vcdheader.cpp, vcdbody.cpp).
+// A value change dump below its grammar (vcdreader.h): its bytes read block
+// by block from a Vcd::Input, and the white-space separated tokens in them
+// with their offsets. A line and column are found only for a message: the
+// input is read again from its start up to the place. The header and the
+// body are read from these tokens (vcdheader.cpp, vcdreader.cpp); the body
+// also reads the common value changes straight from the buffer (window).
 #ifndef VCDSCANNER_H
 #define VCDSCANNER_H
 
 #include "inputerror.h"
+#include "vcdinput.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,8 +19,10 @@
 namespace Vcd {
 
 // The classes of bytes that the scanning loops tell apart, one table
-// look-up a byte.
-enum : unsigned char { BYTE_TOKEN = 0, BYTE_SPACE = 1, BYTE_LINE = 2 };
+// look-up a byte. A NUL is a byte of a token, but also the byte that ends
+// the buffer, so that the loops stop at either and only then look which it
+// is.
+enum : unsigned char { BYTE_TOKEN = 0, BYTE_SPACE = 1, BYTE_NUL = 2 };
 
 struct ByteClasses {
   unsigned char of[256];
@@ -27,21 +30,23 @@ struct ByteClasses {
 };
 extern const ByteClasses BYTE_CLASSES;
 
-// A white-space separated token. Its bytes stay valid up to the next token.
+inline unsigned char byteClass(char c) { return BYTE_CLASSES.of[static_cast<unsigned char>(c)]; }
+
+// A white-space separated token. Its bytes stay valid up to the next token;
+// its offset for good.
 struct Token {
   const char* text;     // the token, or only its first bytes when it is cut
   std::size_t kept;     // the bytes at text
   std::size_t length;   // the whole token's length
   char last;            // its last byte
-  int line;
-  int column;
+  uint64_t offset;      // where it starts in the dump
 
   bool whole() const { return kept == length; }
   bool is(const char* word) const {
     return whole() && std::strlen(word) == length && std::memcmp(text, word, length) == 0;
   }
   // The token after its first byte.
-  Token rest() const { return Token{text + 1, kept - 1, length - 1, last, line, column + 1}; }
+  Token rest() const { return Token{text + 1, kept - 1, length - 1, last, offset + 1}; }
   // As a message shows it (a keyword, a time stamp), and in quotes.
   std::string bare() const;
   std::string quoted() const { return "'" + bare() + "'"; }
@@ -57,66 +62,12 @@ bool readTicks(const char* text, std::size_t length, uint64_t* value);
 // $dumpvars, $dumpon, $dumpoff or $dumpall.
 bool isDumpKeyword(const Token& t);
 
-// The dump's bytes from a file or from a text in memory.
-class Input {
-public:
-  Input() : file_(nullptr), text_(nullptr), at_(0), failed_(false) {}
-  ~Input() {
-    if (file_) std::fclose(file_);
-  }
-  Input(const Input&) = delete;
-  Input& operator=(const Input&) = delete;
-
-  // False, with the cause in why, when the file cannot be opened or cannot
-  // be read from its start a second time (a pipe).
-  bool openFile(const std::string& path, std::string& why) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) {
-      why = std::strerror(errno);
-      return false;
-    }
-    if (std::fseek(file_, 0, SEEK_SET) != 0) {
-      why = "it cannot be read twice (give a file, not a pipe)";
-      return false;
-    }
-    return true;
-  }
-  void openText(const std::string* text) { text_ = text; }
-
-  bool rewind() {
-    at_ = 0;
-    if (!file_) return true;
-    std::clearerr(file_);
-    return std::fseek(file_, 0, SEEK_SET) == 0;
-  }
-
-  // Up to count bytes; fewer only at the end or on a read error (failed).
-  std::size_t read(char* to, std::size_t count) {
-    if (!file_) {
-      std::size_t left = text_ ? text_->size() - at_ : 0;
-      std::size_t n = count < left ? count : left;
-      if (n) std::memcpy(to, text_->data() + at_, n);
-      at_ += n;
-      return n;
-    }
-    std::size_t got = std::fread(to, 1, count, file_);
-    if (got < count && std::ferror(file_)) failed_ = true;
-    return got;
-  }
-  bool failed() const { return failed_; }
-
-private:
-  std::FILE* file_;
-  const std::string* text_;
-  std::size_t at_;
-  bool failed_;
-};
-
-// A place in the dump: its offset, and its line and where that line starts.
-struct Mark {
-  uint64_t offset;
-  uint64_t line;
-  uint64_t lineStart;
+// A place in the dump as messages give it: the line (1-based, lines end in
+// LF) and the column (1-based bytes from the line's start), each at most
+// INT_MAX.
+struct Place {
+  int line;
+  int column;
 };
 
 // The dump's tokens, read block by block. A token that runs past the end of
@@ -125,53 +76,57 @@ struct Mark {
 class Scanner {
 public:
   // blockSize >= 1.
-  Scanner(Input& input, std::size_t blockSize)
-      : input_(input), blockSize_(blockSize), capacity_(blockSize), buffer_(new char[blockSize]),
-        p_(buffer_.get()), end_(buffer_.get()), base_(0), ended_(false), line_(1), lineStart_(0),
-        cap_(SIZE_MAX) {}
+  Scanner(Input& input, std::size_t blockSize);
 
   void setCap(std::size_t cap) { cap_ = cap; }
 
-  Mark mark() const { return Mark{offset(p_), line_, lineStart_}; }
+  // Where the next byte is read.
   uint64_t offset() const { return offset(p_); }
-  int line() const { return clampToInt(line_); }
-  int column() const { return clampToInt(offset(p_) - lineStart_ + 1); }
 
-  // Reads again from the start and stands at the mark. False when the
-  // input ends before it.
-  bool restartAt(const Mark& mark);
+  // The place of an offset read already. Reads the input again from its
+  // start: the scanner reads nothing more after it.
+  Place placeOf(uint64_t offset);
+
+  // Reads again from the start and stands at offset. False when the input
+  // ends before it.
+  bool restartAt(uint64_t offset);
+
+  // Reads the bytes [from, to) of the input only, as if they were all of
+  // it, standing at from; offsets stay those of the input. Before any byte
+  // is read.
+  void readOnly(uint64_t from, uint64_t to);
+
+  // Whether a read of the input failed.
+  bool inputFailed() const { return input_.failed(); }
+
+  // The bytes read and not yet taken, from the one returned up to the
+  // buffer's end, where a NUL is (which a NUL of the dump is not); there
+  // next reads on. take takes them up to at.
+  const char* window() const { return p_; }
+  void take(const char* at) { p_ = at; }
 
   // The next token; false at the end of the input. Inline: it runs for
-  // every token of the dump.
+  // every token of the header and of the body's less common forms.
   bool next(Token& token) {
-    const unsigned char* classes = BYTE_CLASSES.of;
+    const char* p = p_;
     for (;;) {
-      const char* p = p_;
-      const char* end = end_;
-      while (p < end) {
-        unsigned char k = classes[static_cast<unsigned char>(*p)];
-        if (k == BYTE_TOKEN) break;
-        if (k == BYTE_LINE) {
-          ++line_;
-          lineStart_ = offset(p) + 1;
-        }
-        ++p;
-      }
-      p_ = p;
-      if (p < end) break;
+      while (byteClass(*p) == BYTE_SPACE) ++p;
+      if (p < end_) break;
       const char* keep = end_;
       bool more = refill(keep);
-      p_ = keep;
-      if (!more) return false;
+      p = keep;
+      if (!more) {
+        p_ = p;
+        return false;
+      }
     }
-    const char* start = p_;
-    token.line = clampToInt(line_);
-    token.column = clampToInt(offset(start) - lineStart_ + 1);
-    const char* p = start + 1;
+    const char* start = p;
+    token.offset = offset(start);
+    ++p;
     std::size_t cutLength = 0;   // bytes stepped over of a cut token
     bool cut = false;
     for (;;) {
-      while (p < end_ && classes[static_cast<unsigned char>(*p)] == BYTE_TOKEN) ++p;
+      p = tokenEnd(p);
       if (p < end_) break;
       std::size_t soFar = static_cast<std::size_t>(p - start);
       if (!cut && soFar >= cap_) {
@@ -214,6 +169,15 @@ public:
 private:
   uint64_t offset(const char* at) const { return base_ + static_cast<uint64_t>(at - buffer_.get()); }
 
+  // The first byte from p on that is white space or the buffer's end.
+  const char* tokenEnd(const char* p) const {
+    for (;;) {
+      while (byteClass(*p) == BYTE_TOKEN) ++p;
+      if (byteClass(*p) == BYTE_SPACE || p == end_) return p;
+      ++p;   // a NUL of the dump
+    }
+  }
+
   // Reads the next block, keeping [keep, end_) at the front of the buffer,
   // where keep then points (pointers into the buffer are then stale). False
   // when no byte came.
@@ -221,14 +185,14 @@ private:
 
   Input& input_;
   const std::size_t blockSize_;
-  std::size_t capacity_;
+  std::size_t capacity_;             // the buffer's bytes, and one more for the NUL at its end
   std::unique_ptr<char[]> buffer_;
   const char* p_;
   const char* end_;
   uint64_t base_;       // the offset of buffer_[0]
+  uint64_t next_;       // the offset of the next byte to read from the input
+  uint64_t limit_;      // the offset where the bytes read end
   bool ended_;          // the input gave its last byte
-  uint64_t line_;
-  uint64_t lineStart_;  // the offset where the line starts
   std::size_t cap_;
   char head_[TOKEN_SHOWN + 2];
   std::size_t headKept_ = 0;

@@ -1,19 +1,27 @@
 #include "vcdsource.h"
 
-VcdSource::VcdSource(VcdReader& reader) : reader_(reader), pending_{0, 0, Level::UNDEFINED}, has_(false), failed_(false) {
-  advance();
-}
+VcdSource::VcdSource(VcdReader& reader) : reader_(reader), at_(nullptr), end_(nullptr), failed_(false) { take(); }
 
-void VcdSource::advance() {
-  int got = reader_.next(pending_, fault_);
-  has_ = got > 0;
+// The next batch; false at the end of the dump or on a fault.
+bool VcdSource::take() {
+  const PinChange* changes = nullptr;
+  std::size_t count = 0;
+  int got = reader_.nextChanges(&changes, &count, fault_);
   failed_ = got < 0;
+  at_ = changes;
+  end_ = changes + count;
+  return got > 0;
 }
 
 int64_t VcdSource::apply(int64_t time, Kernel& kernel) {
-  while (has_ && pending_.time <= time) {
-    kernel.drive(pending_.pin, pending_.level);
-    advance();
+  for (;;) {
+    const PinChange* at = at_;
+    const PinChange* end = end_;
+    while (at < end && at->time <= time) {
+      kernel.drive(at->pin, at->level);
+      ++at;
+    }
+    at_ = at;
+    if (at < end || !take()) return first();
   }
-  return first();
 }

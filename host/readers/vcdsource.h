@@ -1,6 +1,6 @@
 // A value change dump as a pin source: the changes of a checked dump
-// (VcdReader) played as the kernel reaches their times, one block of the file
-// at a time.
+// (VcdReader) played as the kernel reaches their times, a batch of them at a
+// time.
 #ifndef VCDSOURCE_H
 #define VCDSOURCE_H
 
@@ -12,7 +12,7 @@ class VcdSource : public PinSource {
 public:
   // reader: opened, not yet played; not owned.
   explicit VcdSource(VcdReader& reader);
-  int64_t first() override { return has_ ? pending_.time : TIME_NEVER; }
+  int64_t first() override { return at_ < end_ ? at_->time : TIME_NEVER; }
   int64_t apply(int64_t time, Kernel& kernel) override;
 
   // The fault that stopped the dump before its end (the file changed after
@@ -21,11 +21,12 @@ public:
   const InputError* fault() const { return failed_ ? &fault_ : nullptr; }
 
 private:
-  void advance();
+  bool take();
 
   VcdReader& reader_;
-  PinChange pending_;
-  bool has_;
+  // The batch being played: its next change and its end.
+  const PinChange* at_;
+  const PinChange* end_;
   bool failed_;
   InputError fault_;
 };

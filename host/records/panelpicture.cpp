@@ -1,7 +1,5 @@
 #include "panelpicture.h"
 
-#include "outputfolder.h"
-
 #include <wincodec.h>
 
 #include <vector>
@@ -60,20 +58,30 @@ bool copyClient(HWND window, int width, int height, std::vector<BYTE>& pixels, s
   return true;
 }
 
-bool writePng(const std::string& path, int width, int height, std::vector<BYTE>& pixels,
-              std::string& error) {
+// The bytes written to a stream in memory (CreateStreamOnHGlobal).
+bool streamBytes(IStream* stream, std::string& bytes) {
+  STATSTG status{};
+  HGLOBAL memory = nullptr;
+  if (FAILED(stream->Stat(&status, STATFLAG_NONAME)) || FAILED(GetHGlobalFromStream(stream, &memory)) ||
+      status.cbSize.QuadPart > GlobalSize(memory))
+    return false;
+  const void* data = GlobalLock(memory);
+  if (!data) return false;
+  bytes.assign(static_cast<const char*>(data), static_cast<std::size_t>(status.cbSize.QuadPart));
+  GlobalUnlock(memory);
+  return true;
+}
+
+bool encodePng(int width, int height, std::vector<BYTE>& pixels, std::string& png, std::string& error) {
   HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (FAILED(result) && result != RPC_E_CHANGED_MODE) {
     error = hresultText("COM start", result);
     return false;
   }
   Com<IWICImagingFactory> factory;
-  Com<IWICStream> stream;
+  Com<IStream> stream;
   Com<IWICBitmapEncoder> encoder;
   Com<IWICBitmapFrameEncode> frame;
-  std::wstring widePath(path.size() + 1, L'\0');
-  int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &widePath[0], static_cast<int>(widePath.size()));
-  widePath.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
   UINT stride = (static_cast<UINT>(width) * 3 + 3) & ~3u;
   WICPixelFormatGUID format = GUID_WICPixelFormat24bppBGR;
 
@@ -81,10 +89,9 @@ bool writePng(const std::string& path, int width, int height, std::vector<BYTE>&
   result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                             IID_IWICImagingFactory, reinterpret_cast<void**>(&factory.p));
   if (SUCCEEDED(result)) {
-    step = "creating the file";
-    result = factory.p->CreateStream(&stream.p);
+    step = "making a stream in memory";
+    result = CreateStreamOnHGlobal(nullptr, TRUE, &stream.p);
   }
-  if (SUCCEEDED(result)) result = stream.p->InitializeFromFilename(widePath.c_str(), GENERIC_WRITE);
   if (SUCCEEDED(result)) {
     step = "encoding the PNG";
     result = factory.p->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder.p);
@@ -99,13 +106,13 @@ bool writePng(const std::string& path, int width, int height, std::vector<BYTE>&
     result = frame.p->WritePixels(static_cast<UINT>(height), stride,
                                   static_cast<UINT>(pixels.size()), pixels.data());
   if (SUCCEEDED(result)) result = frame.p->Commit();
-  if (SUCCEEDED(result)) {
-    step = "writing the file";
-    result = encoder.p->Commit();
-  }
+  if (SUCCEEDED(result)) result = encoder.p->Commit();
   if (FAILED(result)) {
-    std::string folder = missingFolder(path);
-    error = folder.empty() ? hresultText(step, result) : "no such folder: " + folder;
+    error = hresultText(step, result);
+    return false;
+  }
+  if (!streamBytes(stream.p, png)) {
+    error = "cannot read the PNG back from memory";
     return false;
   }
   return true;
@@ -113,7 +120,7 @@ bool writePng(const std::string& path, int width, int height, std::vector<BYTE>&
 
 }  // namespace
 
-bool savePanelPicture(HWND window, const std::string& path, std::string& error) {
+bool panelPicture(HWND window, std::string& png, std::string& error) {
   RECT client;
   if (!window || !GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0) {
     error = "there is no panel window to picture";
@@ -125,5 +132,5 @@ bool savePanelPicture(HWND window, const std::string& path, std::string& error) 
   std::vector<BYTE> pixels;
   bool copied = copyClient(window, client.right, client.bottom, pixels, error);
   if (hidden) ShowWindow(window, SW_HIDE);
-  return copied && writePng(path, client.right, client.bottom, pixels, error);
+  return copied && encodePng(client.right, client.bottom, pixels, png, error);
 }

@@ -80,14 +80,17 @@ std::string decimal(double value, double step, double scale) {
   return out;
 }
 
-// value in unit with the SI prefix of its own magnitude: "0", "250ms", "1.2kHz".
+// value in unit with the SI prefix of its own magnitude: "0", "250ms",
+// "1.2kHz"; seconds take no prefix above 1 ("1500s", not "1.5ks").
 std::string siLabel(double value, double step, const char* unit) {
   if (value == 0) return "0";
   static const struct { double scale; const char* prefix; } prefixes[] = {
       {1e12, "T"}, {1e9, "G"}, {1e6, "M"}, {1e3, "k"}, {1, ""}, {1e-3, "m"}, {1e-6, "u"}, {1e-9, "n"}, {1e-12, "p"}};
+  bool seconds = std::strcmp(unit, "s") == 0;
   double magnitude = std::fabs(value) * (1 + 1e-9);
   for (const auto& p : prefixes)
-    if (magnitude >= p.scale || p.scale == 1e-12) return decimal(value, step, p.scale) + p.prefix + unit;
+    if ((magnitude >= p.scale && !(seconds && p.scale > 1)) || p.scale == 1e-12)
+      return decimal(value, step, p.scale) + p.prefix + unit;
   return "0";
 }
 
@@ -144,6 +147,30 @@ double decimalStep(double raw, bool whole) {
   return step;
 }
 
+// The unit of the time axis, as the run's length suits it: seconds (with
+// their SI prefixes) below 10 minutes, minutes below 2 hours, hours from
+// then on; and its tick step for about ten ticks.
+struct TimeAxis {
+  const char* unit;   // "s", "min", "h"
+  double seconds;     // of one unit
+  double step;        // seconds
+  std::string label(double t) const {
+    return t == 0 || seconds == 1 ? siLabel(t, step, unit) : decimal(t, step, seconds) + unit;
+  }
+};
+
+TimeAxis timeAxisFor(double span) {
+  double raw = span * 0.5 / 5;
+  if (span < 600) return TimeAxis{"s", 1, decimalStep(raw, false)};
+  if (span < 7200) {
+    static const double minutes[] = {1, 2, 5, 10, 15, 20, 30, 60};
+    for (double m : minutes)
+      if (m * 60 >= raw) return TimeAxis{"min", 60, m * 60};
+    return TimeAxis{"min", 60, 3600};
+  }
+  return TimeAxis{"h", 3600, decimalStep(raw / 3600, false) * 3600};
+}
+
 // The tick step for a span of about five steps of a mode's axis: a decimal
 // step; for h:m:s also whole seconds, minutes and hours in the clock's
 // steps; at least 1 for the whole-number units.
@@ -167,6 +194,51 @@ std::string tickLabel(int mode, double value, double step) {
   return decimal(value, step, 1);
 }
 
+// The most characters of a pin's driver that its lane's label shows.
+const std::size_t LANE_LABEL_CHARS = 13;
+
+// text in at most limit characters: whole, or its end after "..." (from a
+// '.' where one lets a whole name part show).
+std::string shortened(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t keep = limit - 3;
+  std::size_t from = text.size() - keep;
+  std::size_t dot = text.find('.', from);
+  if (dot != std::string::npos && dot + 1 < text.size()) from = dot + 1;
+  return "..." + text.substr(from);
+}
+
+// The reference's figures of the modes the run showed, and its warnings,
+// for the title: "; exact: 2400s gate time in 1 period; 2 warnings"; warned
+// gets the warnings' ids.
+std::string exactNote(const RunFigures& figures, const std::vector<PlotSvg::FrameGroup>& frames, int startMode,
+                      std::string& warned) {
+  unsigned modes = modeFacts(startMode) ? 1u << startMode : 0u;
+  for (const PlotSvg::FrameGroup& g : frames)
+    if (modeFacts(g.mode)) modes |= 1u << g.mode;
+  const ReferenceFigures& r = figures.reference;
+  char text[SECONDS_TEXT_SIZE];
+  std::string note;
+  if ((modes & modesMeasuring(MeasureKind::GATE_TIME)) && r.time.periods)
+    note += std::string(note.empty() ? "" : ", ") + formatSeconds(r.time.openPs, 0, text) + "s gate time in " +
+            std::to_string(r.time.periods) + (r.time.periods == 1 ? " period" : " periods");
+  if (modes & modesMeasuring(MeasureKind::EDGE_COUNT))
+    note += std::string(note.empty() ? "" : ", ") + std::to_string(r.count.edges) + " edges counted";
+  if ((modes & modesMeasuring(MeasureKind::WINDOW_COUNT)) && r.clock.meanHz() > 0) {
+    note += std::string(note.empty() ? "" : ", ") + "CLK " + hertzText(r.clock.meanHz()) + " Hz";
+  }
+  std::string out = note.empty() ? std::string() : "; exact: " + note;
+  uint64_t kinds = 0;
+  for (int k = 0; k < WARNING_KINDS; ++k) {
+    WarningKind kind = static_cast<WarningKind>(k);
+    if (!figures.warnings[kind].happened()) continue;
+    ++kinds;
+    warned += std::string(warned.empty() ? "warnings: " : ", ") + warningId(kind);
+  }
+  if (kinds) out += "; " + std::to_string(kinds) + (kinds == 1 ? " warning" : " warnings");
+  return out;
+}
+
 // A run of frame groups in one mode and its vertical scale.
 struct Stretch {
   std::size_t begin, end;   // frame groups
@@ -188,10 +260,6 @@ PlotSvg::PlotSvg(std::FILE* file, const std::string& path, const RunStart& start
     levels_[pin] = start_.levels[pin];
     lanes_[pin].resize(COLUMNS);
   }
-}
-
-PlotSvg::~PlotSvg() {
-  if (file_) std::fclose(file_);
 }
 
 int PlotSvg::columnOf(int64_t time) const {
@@ -249,8 +317,8 @@ bool PlotSvg::finished(const RunFigures& figures, std::string& failure) {
   if (!file_) return true;
   std::string text = picture(figures);
   bool good = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+  good = std::fflush(file_) == 0 && good;
   good = !std::ferror(file_) && good;
-  good = std::fclose(file_) == 0 && good;
   file_ = nullptr;
   if (!good) failure = path_ + ": the plot could not be written completely";
   return good;
@@ -277,24 +345,27 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
              std::to_string(figures.pinEvents) + ", call-back " + std::to_string(figures.callbacks) + ")";
   if (met_ || failed_)
     summary += ", expectations " + std::to_string(met_) + " met, " + std::to_string(failed_) + " failed";
+  std::string warned;
+  if (figures.referenced) summary += exactNote(figures, frames_, start_.mode, warned);
   // Two lines, so that a long source and the figures both fit the width.
   add("<text x=\"12\" y=\"17\" font-size=\"13\" font-weight=\"bold\">" + escaped(start_.source) +
-      "</text>\n<text x=\"12\" y=\"33\" fill=\"#333\">" + escaped(summary) + "</text>\n");
+      "</text>\n<text x=\"12\" y=\"33\" fill=\"#333\">" +
+      (warned.empty() ? std::string() : "<title>" + escaped(warned) + "</title>") + escaped(summary) + "</text>\n");
 
   // The time axis: a grid line through the reading and the lanes at each
   // tick, its label below the lanes.
   const double until = static_cast<double>(start_.until);
   double secondsSpan = until / static_cast<double>(PS_PER_SECOND);
-  double timeStep = decimalStep(secondsSpan * 0.5 / 5, false);   // about eight ticks
+  const TimeAxis axis = timeAxisFor(secondsSpan);
   add("<g class=\"xtick\" stroke=\"" + std::string(GRID_COLOUR) + "\">\n");
   std::string labels;
   for (int k = 0;; ++k) {
-    double t = k * timeStep;
+    double t = k * axis.step;
     if (t > secondsSpan * (1 + 1e-9)) break;
     std::string x = num(LEFT + t / secondsSpan * COLUMNS);
     add("<line x1=\"" + x + "\" y1=\"" + num(READING_TOP) + "\" x2=\"" + x + "\" y2=\"" +
         num(LANE_TOP + 2 * LANE_STEP + LANE_HEIGHT) + "\"/>\n");
-    labels += "<text x=\"" + x + "\" y=\"" + num(TIME_LABELS) + "\">" + siLabel(t, timeStep, "s") + "</text>\n";
+    labels += "<text x=\"" + x + "\" y=\"" + num(TIME_LABELS) + "\">" + axis.label(t) + "</text>\n";
   }
   add("</g>\n<g class=\"xlabel\" text-anchor=\"middle\" fill=\"#333\">\n" + labels + "</g>\n");
 
@@ -333,12 +404,12 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
       if (v > s.top + s.step * 1e-6) break;
       std::string y = num(s.y(v));
       add("<line x1=\"" + num(s.left) + "\" y1=\"" + y + "\" x2=\"" + num(s.right) + "\" y2=\"" + y + "\"/>\n");
-      // A later stretch's labels sit inside it, just above their grid
-      // lines, where a reading on a tick does not run through them.
+      // Each label on its own grid line: the first stretch's in the
+      // margin, a later one's just inside the stretch, on a halo that
+      // hides the line and the reading behind it.
       if (first || roomy)
-        tickLabels += "<text x=\"" + num(first ? s.left - 6 : s.left + 4) + "\" y=\"" +
-                      num(first ? s.y(v) + 4 : s.y(v) - 3) + "\">" + escaped(tickLabel(s.mode, v, s.step)) +
-                      "</text>\n";
+        tickLabels += "<text x=\"" + num(first ? s.left - 6 : s.left + 4) + "\" y=\"" + num(s.y(v) + 4) + "\">" +
+                      escaped(tickLabel(s.mode, v, s.step)) + "</text>\n";
     }
     add("</g>\n");
     add(std::string("<g class=\"ylabel\" fill=\"#333\" text-anchor=\"") +
@@ -460,8 +531,18 @@ std::string PlotSvg::picture(const RunFigures& figures) const {
     add(line);
     add("<rect class=\"lanebox\" x=\"" + num(LEFT) + "\" y=\"" + num(top) + "\" width=\"" + num(COLUMNS) +
         "\" height=\"" + num(LANE_HEIGHT) + "\" fill=\"" + LANE_FILL + "\" stroke=\"#d0d0d0\"/>\n");
-    add("<text x=\"" + num(LEFT - 8) + "\" y=\"" + num(mid + 4) + "\" text-anchor=\"end\" font-weight=\"bold\" fill=\"#333\">" +
-        pinName(pin) + "</text>\n");
+    // The pin's name, and what drives it below in small type.
+    const std::string& driver = start_.drivers[pin];
+    if (driver.empty()) {
+      add("<text x=\"" + num(LEFT - 8) + "\" y=\"" + num(mid + 4) +
+          "\" text-anchor=\"end\" font-weight=\"bold\" fill=\"#333\">" + pinName(pin) + "</text>\n");
+    } else {
+      add("<g class=\"lanelabel\" text-anchor=\"end\" fill=\"#333\"><title>" + escaped(pinName(pin)) + " &lt;- " +
+          escaped(driver) + "</title><text x=\"" + num(LEFT - 8) + "\" y=\"" + num(mid - 1) +
+          "\" font-weight=\"bold\">" + pinName(pin) + "</text><text x=\"" + num(LEFT - 8) + "\" y=\"" +
+          num(mid + 10) + "\" font-size=\"9\" fill=\"#555\">&lt;- " + escaped(shortened(driver, LANE_LABEL_CHARS)) +
+          "</text></g>\n");
+    }
     if (!undefined.empty()) add("<g class=\"undefined\" fill=\"" + std::string(UNDEFINED_FILL) + "\">\n" + undefined + "</g>\n");
     if (!bands.empty()) add("<g class=\"band\" fill=\"" + std::string(BAND_COLOUR) + "\">\n" + bands + "</g>\n");
     add("<path class=\"trace\" d=\"" + trace + "\" fill=\"none\" stroke=\"" + TRACE_COLOUR +

@@ -35,11 +35,10 @@
 
 class PlotSvg : public RunObserver {
 public:
-  // file: created for writing, owned from here on (closed by finished or
-  // the destructor); path names it in failures. The picture is drawn at the
-  // end, from what was gathered.
+  // file: open for writing, not owned: finished flushes it and leaves it to
+  // its owner to close (an output written whole commits it then); path names
+  // it in failures. The picture is drawn at the end, from what was gathered.
   PlotSvg(std::FILE* file, const std::string& path, const RunStart& start);
-  ~PlotSvg();
   PlotSvg(const PlotSvg&) = delete;
   PlotSvg& operator=(const PlotSvg&) = delete;
 

@@ -23,6 +23,8 @@ struct RunStart {
   int64_t until = 0;                  // its planned end, ps (> 0)
   Level levels[PIN_COUNT] = {Level::LOW, Level::HIGH, Level::LOW};   // CLK, CE, RST from the start
   int mode = 0;                       // the mode the panel starts in
+  // What drives each pin ("tb.clk", "clock 1kHz"); empty: not said.
+  std::string drivers[PIN_COUNT];
 };
 
 class RunObserver : public PinObserver {

@@ -52,10 +52,6 @@ VcdWriter::VcdWriter(std::FILE* file, const std::string& path, const RunStart& s
   put("$upscope $end\n$enddefinitions $end\n");
 }
 
-VcdWriter::~VcdWriter() {
-  if (file_) std::fclose(file_);
-}
-
 // The values set from here on are those at time; the ones of the time
 // before are written first.
 void VcdWriter::at(int64_t time) {
@@ -133,8 +129,8 @@ bool VcdWriter::finished(const RunFigures& figures, std::string& failure) {
     put("\n", 1);
   }
   drain();
+  failed_ = std::fflush(file_) != 0 || failed_;
   failed_ = std::ferror(file_) != 0 || failed_;
-  failed_ = std::fclose(file_) != 0 || failed_;
   file_ = nullptr;
   if (failed_) failure = path_ + ": the VCD file could not be written completely";
   return !failed_;

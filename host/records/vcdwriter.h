@@ -26,10 +26,10 @@
 
 class VcdWriter : public RunObserver {
 public:
-  // file: created for writing, owned from here on (closed by finished or
-  // the destructor); path names it in failures.
+  // file: open for writing, not owned: finished flushes it and leaves it to
+  // its owner to close (an output written whole commits it then); path names
+  // it in failures.
   VcdWriter(std::FILE* file, const std::string& path, const RunStart& start);
-  ~VcdWriter();
   VcdWriter(const VcdWriter&) = delete;
   VcdWriter& operator=(const VcdWriter&) = delete;
 

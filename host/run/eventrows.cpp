@@ -1,15 +1,5 @@
 #include "eventrows.h"
 
-bool passes(PinTest test, Level level, bool rising, bool falling) {
-  switch (test) {
-  case PinTest::HIGH_LEVEL: return level == Level::HIGH;
-  case PinTest::LOW_LEVEL: return level == Level::LOW;
-  case PinTest::RISING_EDGE: return rising;
-  case PinTest::FALLING_EDGE: return falling;
-  default: return false;
-  }
-}
-
 bool gateCloses(int polarityBefore, Level before, int polarityAfter, Level after) {
   return isGateOpen(polarityBefore, [before](PinTest test) { return passes(test, before); }) &&
          isGateShut(polarityAfter, [after](PinTest test) { return passes(test, after); });

@@ -17,9 +17,7 @@
 
 #include "instrumentrules.h"
 #include "kernel.h"
-
-// Whether a pin at level, rising or falling at this event, passes test.
-bool passes(PinTest test, Level level, bool rising = false, bool falling = false);
+#include "pintest.h"
 
 // Whether the gate closes when CE goes from before to after and the polarity
 // from polarityBefore to polarityAfter.

@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "asciichar.h"
 #include "modelfacts.h"
 #include "statements.h"
+#include "timetext.h"
 
 #include <cstddef>
 
@@ -15,6 +17,7 @@ enum class Sets {
   STATEMENT,       // one scenario statement: the keyword, then the value
   ANY_STATEMENT,   // one scenario statement: the value itself
   CHOICE,          // an int of Options, to the value of the name given
+  COUNT,           // an int of Options, to the whole number given, 1 to MAX_JOBS
 };
 
 // The names of a choice and the value each stands for, ending with a null
@@ -48,6 +51,11 @@ constexpr Target choice(int Options::*field, const Choice* choices, const char* 
   return {Sets::CHOICE, nullptr, nullptr, 0, what, field, choices};
 }
 
+// what: the wrong number's message's subject ("the number of jobs").
+constexpr Target count(int Options::*field, const char* what) {
+  return {Sets::COUNT, nullptr, nullptr, 0, what, field, nullptr};
+}
+
 // The values of --window-size and of --rows.
 constexpr Choice WINDOW_SIZES[] = {
     {"auto", SizeChoice::AUTO}, {"x1", SizeChoice::X1}, {"x2", SizeChoice::X2}, {nullptr, 0}};
@@ -66,7 +74,7 @@ struct OptionRow {
 
 constexpr OptionRow OPTION_TABLE[] = {
     {"--dll", {}, "PATH", text(&Options::dll),
-     "the model DLL (default: ctimer.dll beside cthost.exe)"},
+     "the model DLL, exactly that file (default: ctimer.dll beside cthost.exe)"},
     {"--mode", {}, "N|NAME", statement("mode"),
      "property MODE: 0 secs, 1 hms, 2 frequency, 3 count"},
     {"--gatepol", {}, "N|NAME", statement("gatepol"), "property GATEPOL: 0 positive, 1 negative"},
@@ -84,7 +92,7 @@ constexpr OptionRow OPTION_TABLE[] = {
     {"--vcd", {}, "FILE", text(&Options::vcd),
      "drive pins from a value change dump, its signals named by --clk, --ce and --rst"},
     {"--clk", {}, "SIGNAL", signal(PIN_CLK),
-     "the VCD signal for CLK ('clk' or with its scope 'tb.clk')"},
+     "the VCD signal for CLK ('clk' or with its scope 'tb.clk'; a bit of a vector 'tb.bus[2]')"},
     {"--ce", {}, "SIGNAL", signal(PIN_CE), "the VCD signal for CE"},
     {"--rst", {}, "SIGNAL", signal(PIN_RST), "the VCD signal for RST"},
     {"--csv", {}, "FILE", text(&Options::csv),
@@ -101,14 +109,23 @@ constexpr OptionRow OPTION_TABLE[] = {
      "write the run as a VCD (1ps, scope ctimer): CLK, CE and RST as the model saw them, mode "
      "(2 bits), reading (32 bits, at frames) and points (8 bits). A VCD given as stimulus is "
      "not copied into it: load both in the viewer"},
+    {"--junit", {}, "FILE.xml", text(&Options::junit),
+     "also write a JUnit XML report, for CI: a testsuite per scenario, a testcase per "
+     "expectation (a failure's message its FILE:LINE line), an error for bad input or a "
+     "failed action, with --strict the warnings as a failing case"},
+    {"--jobs", {"-j"}, "N", count(&Options::jobs, "the number of jobs"),
+     "a batch runs at most N scenarios side by side (default: as many as the processors "
+     "cthost may run on)"},
     {"--rows", {}, "WHAT", choice(&Options::rows, ROW_CHOICES, "the choice of rows"),
      "frames (the default), events (a row for each reset and each gate close, "
-     "with the reading just before it) or all (both)"},
+     "with the reading just before it, and for each whole FREQUENCY window) or all (both)"},
     {"--window-size", {}, "SIZE", choice(&Options::windowSize, WINDOW_SIZES, "the window size"),
      "auto, x1 or x2: stores the user's panel size (as the panel's context menu does) before "
      "the model loads; later runs keep it"},
     {"--live", {}, nullptr, flag(&Options::live),
      "show the panel and run at wall-clock pace, until the panel is closed (below)"},
+    {"--strict", {}, nullptr, flag(&Options::strict),
+     "a warning fails the run (exit status 1), as a failed expectation does: for CI"},
     {"--quiet", {"-q"}, nullptr, flag(&Options::quiet), "no table, only the summary"},
     {"--help", {"-h", "/?"}, nullptr, flag(&Options::help), "print this text"},
     {"--version", {}, nullptr, flag(&Options::version),
@@ -118,6 +135,7 @@ constexpr OptionRow OPTION_TABLE[] = {
 // --help around the tables of options and of scenario statements.
 const char HELP_BEFORE[] =
     "usage: cthost [SCENARIO] [options]\n"
+    "       cthost SCENARIO|FOLDER... [options]       a batch (below)\n"
     "\n"
     "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
     "one row per animation frame: the time, the mode, the reading and the eight\n"
@@ -130,8 +148,9 @@ const char HELP_BEFORE[] =
 const char HELP_TIMES[] =
     "\n"
     "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
-    "1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli: 1MHz, 1mHz).\n"
-    "A bare number is seconds or hertz; a unit follows it with no space (10ms).\n"
+    "10min, 1.5h, 1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli:\n"
+    "1MHz, 1mHz). A bare number is seconds or hertz; a unit follows it with no\n"
+    "space (10ms).\n"
     "\n";
 
 // The heading of the scenario statements' grammar; the grammar follows it,
@@ -148,7 +167,26 @@ const char HELP_ONCE[] = " come once in a file; options are read after it and ma
 
 const char HELP_AFTER[] =
     "Files named in a scenario are found from its directory, files named on the\n"
-    "command line (--do statements too) from the current one.\n"
+    "command line (--do statements too) from the current one. Names may hold any\n"
+    "characters; all text out is UTF-8. A scenario file holds at most 64 MiB.\n"
+    "No output may be an input or another output, however its name is written,\n"
+    "nor a dangling link, and no file a device (CON, NUL, COM1, nul.txt, ...).\n"
+    "Each option comes once but --do (a second --csv is refused).\n"
+    "Outputs are written whole or not at all: put in place only at the end of a\n"
+    "run that completed (or a live run you stopped); bad input, a kill, a closed\n"
+    "standard output or a failed write leaves every file as it was.\n"
+    "\n"
+    "A batch: several scenario files, or a folder (its *.txt files, in name\n"
+    "order), each run as a run of its own, up to --jobs side by side, in one\n"
+    "process. Each scenario's table and summary (none with -q) and its messages\n"
+    "are printed whole in the order given, then its line,\n"
+    "  FILE: passed (status 0), expectations: 4 met, 0 failed; 0.052s\n"
+    "and at the end a total line. An output option names each scenario's file\n"
+    "with {name}, the scenario's file name without .txt (--csv out/{name}.csv),\n"
+    "in a batch it must; no two scenarios may write one file, nor one an input of\n"
+    "another. --live is refused. A scenario that is bad input does not run; the\n"
+    "others do. The exit status is the worst of the scenarios': 2 over 130 over\n"
+    "1 over 0. --junit FILE.xml writes one report of every scenario of the call.\n"
     "\n"
     "Start: once attached, the model is evaluated at time 0 with the initial levels\n"
     "(of the scenario or the VCD) and no edges, after its call-backs of time 0 and\n"
@@ -159,31 +197,55 @@ const char HELP_AFTER[] =
     "button; a gate-close row when CE shuts an open gate (low for GATEPOL 0,\n"
     "high for 1) or a press of the gatepol button shuts it. Each shows the\n"
     "reading the instrument held just before the event, at its time; every row\n"
-    "then ends with its kind, frame, reset or gate-close (in the CSV, the column\n"
-    "row). A reset and a gate close at one event give a row each.\n"
+    "then ends with its kind, frame, reset, gate-close or window (in the CSV, the\n"
+    "column row). A reset and a gate close at one event give a row each. In\n"
+    "FREQUENCY a window row follows each whole one-second window, with the\n"
+    "reading latched and the exact edge count: 'window (1000 edges)', in the\n"
+    "CSV's row column 'window:1000'.\n"
     "\n"
     "Live (--live): simulated time follows the wall clock, also while the\n"
     "panel's context menu or a message box is open, and the buttons act at\n"
     "once. Esc on the panel, its close box or Ctrl-C stops the run, with the\n"
-    "summary. At the end of the run (--until, or an until statement) the panel\n"
+    "summary and the outputs (status 130 for Ctrl-C, else as for a completed\n"
+    "run). At the end of the run (--until, or an until statement) the panel\n"
     "keeps its last reading until it is closed; with no run length given the\n"
-    "run goes on until stopped. Without a display the panel stays hidden.\n"
+    "run goes on until stopped. Without a display (or with the environment's\n"
+    "CTHOST_UNSEEN_DISPLAY=1) the panel stays hidden and the run ends at its end.\n"
     "The size chosen in the panel's context menu (Window size) is stored for\n"
     "the user and kept by later runs; --window-size auto (or Auto in the menu)\n"
     "undoes it.\n"
     "\n"
     "Expectations are checked after everything else at their time, a frame\n"
     "included, and read the instrument as a frame does (reading again at one time\n"
-    "gives the same). Each that fails prints one line on stderr,\n"
+    "gives the same). One from TIME to TIME (of the reading, display, digits or\n"
+    "mode) is checked so at its start, after every frame, pin event, call-back\n"
+    "and press up to its end, and at its end; its first miss fails it. A display\n"
+    "is the digits with their points (00001000. while FREQUENCY's point is lit);\n"
+    "digits are the figures alone. Each that fails prints one line on stderr,\n"
     "  FILE:LINE: at 2s: expected reading 1000, got 999\n"
-    "(a command-line statement is named by its option); one the run does not\n"
-    "reach fails as never reached. The summary counts those met and failed.\n"
+    "(a command-line statement is named by its option, a time as it is written);\n"
+    "one the run does not reach fails as never reached. The summary counts those\n"
+    "met and failed.\n"
     "\n"
     "Statistics in the summary and the JSON, for each mode the run was in:\n"
-    "FREQUENCY the min, max, mean and sample stddev of the readings of the whole\n"
+    "FREQUENCY the min, max, mean and sample stddev of the edges of the whole\n"
     "one-second windows (not the first after a mode change, nor one a reset\n"
-    "broke); TIME the number of gate periods closed and their total; COUNT the\n"
-    "count before each reset.\n"
+    "broke); TIME the number of gate periods closed and what the instrument added\n"
+    "for them; COUNT the count before each reset. Beside them, measured from the\n"
+    "pins by the instrument's rules to the picosecond in 64 bits ('exact:'): each\n"
+    "whole window's edges and CLK's mean frequency from its first to its last\n"
+    "rising edge; each gate period's open time and what the closes' truncation\n"
+    "dropped; the edges counted.\n"
+    "\n"
+    "Warnings on stderr (and in the JSON), each once with the time it first\n"
+    "happened and a count: the reading wrapped past 32 bits; the display cannot\n"
+    "show it (TIME (secs) past 99.999999s, TIME (hms) past 9.59.59.999 and from\n"
+    "215h, COUNT and FREQUENCY past 99999999); gate periods shorter than the\n"
+    "unit, and the time the closes' truncation dropped; CE undefined and taken as\n"
+    "an open gate, and for how long; RST out of undefined at its reset edge;\n"
+    "FREQUENCY read as a result before a whole window (by an expectation that\n"
+    "accepts a reading other than 0, or as the run's last reading). --strict\n"
+    "makes any warning fail the run.\n"
     "\n"
     "Order of events at one time: the model's call-backs first, then the pin\n"
     "changes (all of one time applied together, then one evaluate), then panel\n"
@@ -194,8 +256,10 @@ const char HELP_AFTER[] =
     "high or undefined falls).\n"
     "\n"
     "Exit status: 0 the run completed and met every expectation, 1 it completed\n"
-    "but an expectation or an action failed, 2 bad input (options, scenario, VCD,\n"
-    "model DLL).\n";
+    "but an expectation or an action failed (an output not written too), or the\n"
+    "standard output was closed, or (with --strict) it warned, 2 bad input\n"
+    "(options, scenario, VCD, model DLL, a file's name), 130 a live run stopped\n"
+    "by Ctrl-C.\n";
 
 // Lines of --help are at most this long.
 constexpr std::size_t HELP_WIDTH = 79;
@@ -266,6 +330,23 @@ bool setValue(const OptionRow& option, const std::string& argument, const std::s
     case Sets::SIGNAL:
       options.signals[target.pin] = value;
       return true;
+    case Sets::COUNT: {
+      int number = 0;
+      for (char c : value) {
+        if (!asciidigit(static_cast<unsigned char>(c)) || number > MAX_JOBS) {
+          number = 0;
+          break;
+        }
+        number = number * 10 + (c - '0');
+      }
+      if (number < 1 || number > MAX_JOBS) {
+        error = InputError{argument, 0, 0,
+                           std::string(target.keyword) + " is a whole number from 1 to " + std::to_string(MAX_JOBS)};
+        return false;
+      }
+      options.*target.number = number;
+      return true;
+    }
     case Sets::CHOICE: {
       std::string names;
       for (const Choice* c = target.choices; c->name; ++c) {
@@ -348,23 +429,47 @@ std::string makeHelpText() {
   return text + HELP_AFTER;
 }
 
+// Whether an option may be given more than once: --do, and the options
+// that stand for statements, whose reader refuses a second of those that
+// come once (a second --mode), as a file's.
+bool repeats(const OptionRow& row) {
+  return row.target.sets == Sets::STATEMENT || row.target.sets == Sets::ANY_STATEMENT;
+}
+
 }  // namespace
 
 bool readOptions(int argc, const char* const* argv, Options& options, InputError& error) {
+  constexpr std::size_t ROWS = sizeof OPTION_TABLE / sizeof OPTION_TABLE[0];
+  std::string firstGiven[ROWS];   // each once-only option as first written; empty until given
+  auto givenOnce = [&](const OptionRow& row, const std::string& written) {
+    std::string& first = firstGiven[&row - OPTION_TABLE];
+    if (repeats(row) || first.empty()) {
+      first = written;
+      return true;
+    }
+    error = InputError{written, 0, 0, std::string("a second ") + row.name + "; the first is " + first};
+    return false;
+  };
   bool optionsEnd = false;
+  // The option before as written, when it gave a statement whose value ends
+  // in a figure: a unit in the next argument was parted from it.
+  std::string numbered;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    const std::string before = numbered;
+    numbered.clear();
     if (!optionsEnd && argument == "--") {
       optionsEnd = true;
       continue;
     }
     const OptionRow* option = optionsEnd ? nullptr : findOption(argument);
     if (!option && (optionsEnd || argument.size() < 2 || argument[0] != '-')) {
-      if (!options.scenario.empty()) {
-        error = InputError{argument, 0, 0, "a second scenario file (the first is " + options.scenario + ")"};
+      if (!before.empty() && isUnitWord(argument.c_str())) {
+        error = InputError{before + " " + argument, 0, 0,
+                           "remove the space between the number and its unit (write " + before + argument + ")"};
         return false;
       }
-      options.scenario = argument;
+      options.scenarios.push_back(argument);
       continue;
     }
     std::string name = argument, value;
@@ -383,6 +488,7 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
     }
     if (!option->argument) {
+      if (!givenOnce(*option, name)) return false;
       options.*option->target.flag = true;
       continue;
     }
@@ -393,7 +499,11 @@ bool readOptions(int argc, const char* const* argv, Options& options, InputError
       }
       value = argv[++i];
     }
+    if (!givenOnce(*option, name + " " + value)) return false;
     if (!setValue(*option, argument, name, value, options, error)) return false;
+    if (option->target.sets == Sets::STATEMENT && !value.empty() &&
+        (asciidigit(static_cast<unsigned char>(value.back())) || value.back() == '.'))
+      numbered = options.statements.back().option;
   }
   return true;
 }

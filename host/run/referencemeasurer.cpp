@@ -1,27 +1,9 @@
 #include "referencemeasurer.h"
 
 #include "instrumentrules.h"
-#include "modelfacts.h"
 #include "readinglimits.h"
 
-#include <cassert>
-
 namespace {
-
-// Whether a pin at level, rising or falling at this event, passes test, as
-// the host's pins answer the instrument.
-bool passesTest(PinTest test, Level level, bool rising, bool falling) {
-  switch (test) {
-  case PinTest::HIGH_LEVEL: return level == Level::HIGH;
-  case PinTest::LOW_LEVEL: return level == Level::LOW;
-  case PinTest::RISING_EDGE: return rising;
-  case PinTest::FALLING_EDGE: return falling;
-  default: return false;
-  }
-}
-
-bool rises(Level before, Level after) { return before != Level::HIGH && after == Level::HIGH; }
-bool falls(Level before, Level after) { return before != Level::LOW && after == Level::LOW; }
 
 bool isTimeMode(int mode) { return mode == Mode::TIME_SECS || mode == Mode::TIME_HMS; }
 bool isCountingMode(int mode) { return mode == Mode::FREQUENCY || mode == Mode::COUNT; }
@@ -46,7 +28,8 @@ ReferenceMeasurer::ReferenceMeasurer(int mode, int gatePolarity, int resetEdge, 
     : mode_(mode), gatePolarity_(gatePolarity), resetEdge_(resetEdge), levels_{levels[0], levels[1], levels[2]},
       now_(0), finished_(false), gateOpenedAt_(0), timing_(true), count_(0), latched_(0),
       windowWhole_(mode == Mode::FREQUENCY), latchedWhole_(false), sinceResetPs_(0), closePending_(false),
-      undefinedGate_(false), undefinedSince_(0) {
+      closedAt_(0), undefinedGate_(false), undefinedSince_(0), gateOpen_(false), gateShut_(false) {
+  judgeGate();
   followUndefinedGate(0, false);
 }
 
@@ -57,28 +40,51 @@ void ReferenceMeasurer::settle() {
   evaluate(0, Edges{false, false, false});
 }
 
-MeasureStep ReferenceMeasurer::pinEvent(int64_t time, const Level levels[PIN_COUNT]) {
+// An event that drives CE or RST, or one of CLK alone whose evaluate may
+// take up a gate change that a reset left to it.
+MeasureStep ReferenceMeasurer::anyPinEvent(int64_t time, const Level levels[PIN_COUNT]) {
   advance(time);
   Level before[PIN_COUNT] = {levels_[0], levels_[1], levels_[2]};
-  bool changed = false;
-  for (int pin = 0; pin < PIN_COUNT; ++pin) {
-    changed = changed || levels[pin] != before[pin];
-    levels_[pin] = levels[pin];
-  }
-  assert(changed);
-  (void)changed;
+  assert(levels[0] != before[0] || levels[1] != before[1] || levels[2] != before[2]);
+  for (int pin = 0; pin < PIN_COUNT; ++pin) levels_[pin] = levels[pin];
   Edges edges{rises(before[PIN_CLK], levels[PIN_CLK]), rises(before[PIN_RST], levels[PIN_RST]),
               falls(before[PIN_RST], levels[PIN_RST])};
-  if (edges.clkRises) {
-    ClockFigures& clock = figures_.clock;
-    if (clock.rises == 0) clock.firstRise = time;
-    clock.lastRise = time;
-    ++clock.rises;
+  if (edges.clkRises) noteRise(time);
+  if (levels[PIN_CE] != before[PIN_CE]) {
+    judgeGate();
+    followUndefinedGate(time, false);
   }
-  if (levels[PIN_CE] != before[PIN_CE]) followUndefinedGate(time, false);
   MeasureStep step = evaluate(time, edges);
   if (step.resets && before[PIN_RST] == Level::UNDEFINED) warnings_.note(WarningKind::UNDEFINED_RST, time);
   if (step.closes) periodClosed(time, step);
+  return step;
+}
+
+MeasureStep ReferenceMeasurer::clockTallied(const ClockTally& tally) {
+  assert(tally.events > 0 && tally.first <= tally.last);
+  advance(tally.first);
+  MeasureStep step;
+  if (!clockAloneCounts()) {
+    // The first event's evaluate takes the gate up; CLK's edge is no part
+    // of it in a TIME mode (nor is a reset, RST having no edge).
+    assert(isTimingMode());
+    step = evaluate(tally.first, Edges{false, false, false});
+    if (step.closes) periodClosed(tally.first, step);
+    assert(clockAloneCounts());
+  }
+  // The rest, and the first's rise: the count in the counting modes, as
+  // pinEvent takes them up. A close of the first stays pending for
+  // closeRead.
+  assert(tally.last >= now_);
+  now_ = tally.last;
+  levels_[PIN_CLK] = tally.level;
+  if (tally.rises) {
+    noteRises(tally.rises, tally.firstRise, tally.lastRise);
+    if ((mode_ == Mode::FREQUENCY || mode_ == Mode::COUNT) && gateOpen_) {
+      count_ += static_cast<int64_t>(tally.rises);
+      if (mode_ == Mode::COUNT) figures_.count.edges += tally.rises;
+    }
+  }
   return step;
 }
 
@@ -99,6 +105,7 @@ WindowLatch ReferenceMeasurer::callBack(int64_t time) {
     if (w.whole == 0 || latch.edges > w.maxEdges) w.maxEdges = latch.edges;
     ++w.whole;
     w.totalEdges += latch.edges;
+    if (w.edges.size() < REFERENCE_KEPT) w.edges.push_back(latch.edges);
   }
   // The next window runs wholly in FREQUENCY unless a reset or a mode change
   // breaks it.
@@ -109,6 +116,7 @@ WindowLatch ReferenceMeasurer::callBack(int64_t time) {
 MeasureStep ReferenceMeasurer::gatePolarityChanged(int64_t time, int gatePolarity) {
   advance(time);
   gatePolarity_ = gatePolarity;
+  judgeGate();
   followUndefinedGate(time, false);
   MeasureStep step = evaluate(time, Edges{false, false, false});
   if (step.closes) periodClosed(time, step);
@@ -140,24 +148,29 @@ void ReferenceMeasurer::manualReset(int64_t time) {
 void ReferenceMeasurer::closeRead(int reading) {
   assert(closePending_);
   closePending_ = false;
-  compare(now_, count_, reading);
+  compare(closedAt_, count_, reading);
   TimeFigures& t = figures_.time;
   if (t.periods > REFERENCE_KEPT) return;
   t.kept.back().readingGiven = true;
   t.kept.back().reading = reading;
 }
 
-void ReferenceMeasurer::read(int64_t time, int reading) {
+void ReferenceMeasurer::show(int64_t time, int reading) {
   advance(time);
   int64_t value = valueAt(time);
   noteReadLimits(warnings_, time, mode_, value);
-  if (mode_ == Mode::FREQUENCY && !latchedWhole_) warnings_.note(WarningKind::FREQUENCY_EARLY, time);
   // The instrument rounds a running TIME reading in double precision.
   if (!(isTimeMode(mode_) && timing_)) compare(time, value, reading);
 }
 
+void ReferenceMeasurer::read(int64_t time, int reading) {
+  show(time, reading);
+  standsAsResult(time);
+}
+
 void ReferenceMeasurer::finish(int64_t time) {
   advance(time);
+  standsAsResult(time);
   followUndefinedGate(time, true);
   if (isTimeMode(mode_) && timing_) figures_.time.openAtEndPs = time - gateOpenedAt_;
   if (mode_ == Mode::COUNT) figures_.count.sinceReset = static_cast<uint64_t>(count_);
@@ -178,7 +191,7 @@ MeasureStep ReferenceMeasurer::evaluate(int64_t time, Edges edges) {
   MeasureStep step;
   const Level rst = levels_[PIN_RST];
   bool reset = (isTimeMode(mode_) || isCountingMode(mode_)) &&
-               isResetEdge(resetEdge_, [&](PinTest test) { return passesTest(test, rst, edges.rstRises, edges.rstFalls); });
+               isResetEdge(resetEdge_, [&](PinTest test) { return passes(test, rst, edges.rstRises, edges.rstFalls); });
   if (reset) {
     beforeReset(time);
     count_ = 0;
@@ -189,31 +202,29 @@ MeasureStep ReferenceMeasurer::evaluate(int64_t time, Edges edges) {
     afterReset();
     step.resets = true;
   } else if (isTimeMode(mode_)) {
-    if (timing_ && gateShut()) {
+    if (timing_ && gateShut_) {
       step.closes = true;
       step.openPs = time - gateOpenedAt_;
       step.addedUnits = (step.openPs + 1) / unitOf(mode_);
       count_ += step.addedUnits;
       timing_ = false;
-    } else if (!timing_ && gateOpen()) {
+    } else if (!timing_ && gateOpen_) {
       gateOpenedAt_ = time;
       timing_ = true;
     }
-  } else if (isCountingMode(mode_) && edges.clkRises && gateOpen()) {
+  } else if (isCountingMode(mode_) && edges.clkRises && gateOpen_) {
     ++count_;
     if (mode_ == Mode::COUNT) ++figures_.count.edges;
   }
   return step;
 }
 
-bool ReferenceMeasurer::gateOpen() const {
+// The gate as CE's level and the polarity make it, for the evaluates.
+void ReferenceMeasurer::judgeGate() {
   const Level ce = levels_[PIN_CE];
-  return isGateOpen(gatePolarity_, [ce](PinTest test) { return passesTest(test, ce, false, false); });
-}
-
-bool ReferenceMeasurer::gateShut() const {
-  const Level ce = levels_[PIN_CE];
-  return isGateShut(gatePolarity_, [ce](PinTest test) { return passesTest(test, ce, false, false); });
+  auto ask = [ce](PinTest test) { return passes(test, ce); };
+  gateOpen_ = isGateOpen(gatePolarity_, ask);
+  gateShut_ = isGateShut(gatePolarity_, ask);
 }
 
 void ReferenceMeasurer::advance(int64_t time) {
@@ -271,6 +282,7 @@ void ReferenceMeasurer::periodClosed(int64_t time, const MeasureStep& step) {
     t.kept.push_back(period);
   }
   closePending_ = true;
+  closedAt_ = time;
 }
 
 void ReferenceMeasurer::followUndefinedGate(int64_t time, bool ending) {
@@ -284,6 +296,12 @@ void ReferenceMeasurer::followUndefinedGate(int64_t time, bool ending) {
     warnings_.addAmount(WarningKind::UNDEFINED_CE, time - undefinedSince_);
   }
   undefinedGate_ = open;
+}
+
+// The reading at time is a result of the run: in FREQUENCY it should be a
+// whole window's.
+void ReferenceMeasurer::standsAsResult(int64_t time) {
+  if (mode_ == Mode::FREQUENCY && !latchedWhole_) warnings_.note(WarningKind::FREQUENCY_EARLY, time);
 }
 
 // A figure or a read has taken the reading at value.

@@ -37,24 +37,31 @@
 // undefined at the level of its edge resets (UNDEFINED_RST). CLK likewise:
 // a rise out of undefined counts.
 //
-// A reading is judged where a run takes it: at each read (a frame or an
-// expectation: the display's limits, FREQUENCY before a whole window) and
-// wherever a figure is taken from it (a close, a window's latch, the count
-// before a reset): the 32-bit wrap. The value judged is the instrument's
-// with unbounded arithmetic (valueAt).
+// A reading is judged where a run takes it: at each read that shows it (a
+// frame, show: the display's limits) and wherever a figure is taken from it
+// (a close, a window's latch, the count before a reset): the 32-bit wrap. A
+// read that the run stands by as a result (read: an expectation that looks
+// at the reading; the reading the run ends with, at finish) is also judged
+// for FREQUENCY before a whole window: the frames of the first second show
+// 0 as the instrument must, and are no result. The value judged is the
+// instrument's with unbounded arithmetic (valueAt).
 //
 // Calls, as a run makes them: the constructor (the model attached at time 0,
 // with its first call-back's latch), settle once, then pinEvent, callBack,
-// the panel's changes and read in time order (no time before the one
+// the panel's changes, show and read in time order (no time before the one
 // before), and finish once at the end; nothing after it. closeRead, when
 // given, comes right after the step that closed.
 #ifndef REFERENCEMEASURER_H
 #define REFERENCEMEASURER_H
 
 #include "limitwarnings.h"
+#include "modelfacts.h"
 #include "pinlevel.h"
+#include "pinobserver.h"
+#include "pintest.h"
 #include "referencefigures.h"
 
+#include <cassert>
 #include <cstdint>
 
 // What one evaluate did. The measurer does not need the model: a step
@@ -85,8 +92,32 @@ public:
   // A pin event: levels are CLK, CE and RST after it, at least one of them
   // changed. Edges are judged as the host's pins judge them: a change to
   // high from low or undefined rises, a change to low from high or
-  // undefined falls.
-  MeasureStep pinEvent(int64_t time, const Level levels[PIN_COUNT]);
+  // undefined falls. An event of CLK alone that can change nothing but the
+  // count (most of a run's) is taken up here, inline.
+  MeasureStep pinEvent(int64_t time, const Level levels[PIN_COUNT]) {
+    if (levels[PIN_CE] != levels_[PIN_CE] || levels[PIN_RST] != levels_[PIN_RST] || !clockAloneCounts())
+      return anyPinEvent(time, levels);
+    assert(!finished_ && time >= now_ && levels[PIN_CLK] != levels_[PIN_CLK]);
+    now_ = time;
+    closePending_ = false;
+    const bool clkRises = rises(levels_[PIN_CLK], levels[PIN_CLK]);
+    levels_[PIN_CLK] = levels[PIN_CLK];
+    if (clkRises) {
+      noteRise(time);
+      if ((mode_ == Mode::FREQUENCY || mode_ == Mode::COUNT) && gateOpen_) {
+        ++count_;
+        if (mode_ == Mode::COUNT) ++figures_.count.edges;
+      }
+    }
+    return MeasureStep();
+  }
+  // Pin events of CLK alone, one after another (the kernel's tally,
+  // pinobserver.h): as pinEvent for each, at once. Only the first of them
+  // can close a gate period (a TIME mode's gate change that a reset left to
+  // the next evaluate); its step is returned, and closeRead reads the
+  // reading after it (the same after the others: in a TIME mode CLK changes
+  // nothing).
+  MeasureStep clockTallied(const ClockTally& tally);
   // A one-second call-back at time has been delivered.
   WindowLatch callBack(int64_t time);
 
@@ -98,9 +129,11 @@ public:
 
   // The instrument's reading just after the step that closed a gate period.
   void closeRead(int reading);
-  // A reading that the run shows (a frame) or checks (an expectation).
+  // A reading that the run shows (a frame).
+  void show(int64_t time, int reading);
+  // A reading that the run stands by (an expectation that looks at it).
   void read(int64_t time, int reading);
-  // The run has ended at time.
+  // The run has ended at time, with the reading of that time as its result.
   void finish(int64_t time);
 
   int mode() const { return mode_; }
@@ -119,9 +152,23 @@ private:
     bool rstRises;
     bool rstFalls;
   };
+  MeasureStep anyPinEvent(int64_t time, const Level levels[PIN_COUNT]);
+  // Whether an evaluate of CLK alone can do no more than count its rising
+  // edge: always in the counting modes (and in none), in the TIME modes
+  // when timing runs with the gate open or is stopped with it shut.
+  bool clockAloneCounts() const { return !(isTimingMode() && (timing_ ? gateShut_ : gateOpen_)); }
+  bool isTimingMode() const { return mode_ == Mode::TIME_SECS || mode_ == Mode::TIME_HMS; }
+  // CLK rose at time: the clock's figures.
+  void noteRise(int64_t time) { noteRises(1, time, time); }
+  // It rose count times, the first and the last at those times.
+  void noteRises(uint64_t count, int64_t first, int64_t last) {
+    ClockFigures& clock = figures_.clock;
+    if (clock.rises == 0) clock.firstRise = first;
+    clock.lastRise = last;
+    clock.rises += count;
+  }
   MeasureStep evaluate(int64_t time, Edges edges);
-  bool gateOpen() const;
-  bool gateShut() const;
+  void judgeGate();
   void advance(int64_t time);
   void beforeReset(int64_t time);
   void afterReset();
@@ -129,6 +176,7 @@ private:
   void periodClosed(int64_t time, const MeasureStep& step);
   void followUndefinedGate(int64_t time, bool ending);
   void taken(int64_t time, int64_t value);
+  void standsAsResult(int64_t time);
   void compare(int64_t time, int64_t value, int reading);
 
   int mode_;
@@ -149,11 +197,16 @@ private:
   bool latchedWhole_;
   // TIME: the exact open time of the periods closed since the last reset.
   int64_t sinceResetPs_;
-  // The last step closed a period that closeRead may read.
+  // The last step closed a period, at closedAt_, that closeRead may read.
   bool closePending_;
+  int64_t closedAt_;
   // CE undefined with the gate taken as open, since undefinedSince_.
   bool undefinedGate_;
   int64_t undefinedSince_;
+  // The gate by CE's level under the polarity (judgeGate): open, shut (both
+  // false under a polarity that is none).
+  bool gateOpen_;
+  bool gateShut_;
 
   ReferenceFigures figures_;
   LimitWarnings warnings_;

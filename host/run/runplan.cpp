@@ -1,14 +1,66 @@
 #include "runplan.h"
 
+#include "batchnames.h"
 #include "defaultscenario.h"
-#include "filepaths.h"
+#include "devicenames.h"
+#include "fileclash.h"
+#include "fileidentity.h"
 #include "modellibrary.h"
 #include "scenarioreader.h"
 #include "vcdreader.h"
+#include "windowspath.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
+
+// The scenario file of a run's options; empty for none.
+const std::string& scenarioOf(const Options& options) {
+  static const std::string none;
+  assert(options.scenarios.size() <= 1);
+  return options.scenarios.empty() ? none : options.scenarios[0];
+}
+
+// A name that Windows takes for a device (devicenames.h) is no file of a
+// run: refused, the fault naming it by what (the name, or the option or
+// statement that gives it).
+bool notADevice(const std::string& name, const std::string& what, InputError& error) {
+  if (!isDeviceName(name)) return true;
+  error = InputError{what, 0, 0, deviceNameReason(name)};
+  return false;
+}
+
+// The outputs that the options name, each with the option as written.
+std::vector<NamedFile> optionOutputs(const Options& options) {
+  std::vector<NamedFile> outputs;
+  const std::pair<const std::string*, const char*> named[] = {{&options.csv, "--csv "},
+                                                              {&options.json, "--json "},
+                                                              {&options.panel, "--panel "},
+                                                              {&options.plot, "--plot "},
+                                                              {&options.vcdOut, "--vcd-out "},
+                                                              {&options.junit, "--junit "}};
+  for (const auto& n : named)
+    if (!n.first->empty()) outputs.push_back({*n.first, n.second + *n.first});
+  return outputs;
+}
+
+// The files that the options name, before anything is read: none may be a
+// device, which a read would find empty or wait on, and a write reach.
+bool optionFilesAreFiles(const Options& options, InputError& error) {
+  const std::string& scenario = scenarioOf(options);
+  if (!scenario.empty() && !notADevice(scenario, scenario, error)) return false;
+  if (!options.vcd.empty() && !notADevice(options.vcd, "--vcd " + options.vcd, error)) return false;
+  if (!options.dll.empty() && !notADevice(options.dll, "--dll " + options.dll, error)) return false;
+  for (const NamedFile& output : optionOutputs(options))
+    if (!notADevice(output.name, output.what, error)) return false;
+  return true;
+}
+
+// A pin's level from the start, as the table's header names what drives it.
+const char* levelWord(Level level) {
+  return level == Level::HIGH ? "high" : level == Level::LOW ? "low" : "undefined";
+}
 
 bool readOptionStatements(const Options& options, Scenario& scenario, InputError& error) {
   scenario.fromCommandLine = true;
@@ -69,6 +121,7 @@ bool mergeVcd(const Options& options, Scenario& scenario, RunPlan& plan, InputEr
                                             scenario.driver[pin]};
     return false;
   }
+  if (!notADevice(vcd.file, vcd.where, error)) return false;
   // Checked whole now, so that no fault of the file shows only during the
   // run; its changes are played from the file as the run reaches them.
   std::shared_ptr<VcdReader> reader = std::make_shared<VcdReader>();
@@ -107,45 +160,67 @@ bool withinFrameLimit(const RunPlan& plan, const Scenario& scenario, InputError&
   return false;
 }
 
-// A file the run reads or writes, and what names it in messages.
-struct RunFile {
-  std::string path;
-  std::string what;   // an input: "the scenario file"; an output: the option or statement
-};
-
-// No output may be an input or another output, however its name is written:
-// each is checked before anything is written.
-bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
-  std::vector<RunFile> inputs, outputs;
-  if (!options.scenario.empty()) inputs.push_back({options.scenario, "the scenario file"});
-  if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
-  inputs.push_back({modelPath(plan.dll), "the model"});
-  if (!plan.csv.empty()) outputs.push_back({plan.csv, "--csv " + plan.csv});
-  if (!plan.json.empty()) outputs.push_back({plan.json, "--json " + plan.json});
-  if (!plan.panel.empty()) outputs.push_back({plan.panel, "--panel " + plan.panel});
-  if (!plan.plot.empty()) outputs.push_back({plan.plot, "--plot " + plan.plot});
-  if (!plan.vcdOut.empty()) outputs.push_back({plan.vcdOut, "--vcd-out " + plan.vcdOut});
-  for (const PanelAction& action : plan.actions)
-    if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    const RunFile& output = outputs[i];
-    for (const RunFile& input : inputs)
-      if (sameFile(output.path, input.path)) {
-        error = InputError{output.what, 0, 0, "would overwrite " + input.what + ", " + input.path +
-                                                  "; write it to another file"};
-        return false;
-      }
-    for (std::size_t j = 0; j < i; ++j)
-      if (sameFile(output.path, outputs[j].path)) {
-        error = InputError{output.what, 0, 0, "the same file as " + outputs[j].what +
-                                                  " writes; give each output a file of its own"};
-        return false;
-      }
-  }
-  return true;
+// The model a run loads must be a file that exists; the fault names it as
+// the load would, "cannot load the model NAME: CAUSE".
+bool modelExists(const RunPlan& plan, InputError& error) {
+  std::string name = modelPath(plan.dll);
+  FileIdentity identity;
+  std::string why;
+  if (identifyFile(name, identity, why) && identity.exists && !identity.isFolder) return true;
+  if (why.empty()) why = identity.isFolder ? "is a folder, not a DLL" : "no such file";
+  error = InputError{"cannot load the model " + name, 0, 0, why};
+  return false;
 }
 
 }  // namespace
+
+void runFiles(const Options& options, const RunPlan& plan, std::vector<NamedFile>& inputs,
+              std::vector<NamedFile>& outputs) {
+  if (!scenarioOf(options).empty()) inputs.push_back({scenarioOf(options), "the scenario file"});
+  if (plan.vcd) inputs.push_back({plan.vcdFile, "the VCD file of " + plan.vcdWhere});
+  inputs.push_back({modelPath(plan.dll), "the model"});
+  std::vector<NamedFile> named = optionOutputs(options);
+  outputs.insert(outputs.end(), named.begin(), named.end());
+  for (const PanelAction& action : plan.actions)
+    if (action.kind == EventKind::PICTURE && action.time <= plan.until) outputs.push_back({action.file, action.where});
+}
+
+bool noOutputClashes(const std::vector<NamedFile>& inputs, const std::vector<NamedFile>& outputs, InputError& error) {
+  FileFault fault;
+  if (!findClash(inputs, outputs, fault)) return true;
+  error = InputError{fault.file, 0, 0, fault.message};
+  return false;
+}
+
+bool junitNameIsSound(const std::string& junit, InputError& error) {
+  if (junit.empty()) return true;
+  if (namesTheScenario(junit))
+    error = InputError{"--junit " + junit, 0, 0, "the report holds every scenario of the call: its name takes no {name}"};
+  else if (!hasFileEnding(junit, ".xml"))
+    error = InputError{"--junit " + junit, 0, 0, "a JUnit report is written as XML: its name must end in .xml"};
+  else
+    return true;
+  return false;
+}
+
+namespace {
+
+// No output may be an input or another output, however its name is written
+// (fileclash.h): each is checked before anything is written.
+bool checkOutputs(const Options& options, const RunPlan& plan, InputError& error) {
+  std::vector<NamedFile> inputs, outputs;
+  runFiles(options, plan, inputs, outputs);
+  return noOutputClashes(inputs, outputs, error);
+}
+
+}  // namespace
+
+std::string driversText(const RunPlan& plan) {
+  std::string text;
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    text += std::string(pin ? ", " : "") + pinName(pin) + " <- " + plan.drivers[pin];
+  return text;
+}
 
 bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (!options.panel.empty() && !isPictureName(options.panel)) {
@@ -160,13 +235,15 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     error = InputError{"--vcd-out " + options.vcdOut, 0, 0, "the run is written as a VCD: its name must end in .vcd"};
     return false;
   }
+  if (!junitNameIsSound(options.junit, error) || !optionFilesAreFiles(options, error)) return false;
   Scenario scenario;
-  if (!options.scenario.empty()) {
-    if (!readScenarioFile(options.scenario, scenario, error)) {
-      nameFullPathOfUnreadable(options.scenario, error);
+  const std::string& file = scenarioOf(options);
+  if (!file.empty()) {
+    if (!readScenarioFile(file, scenario, error)) {
+      nameFullPathOfUnreadable(file, error);
       return false;
     }
-    plan.source = "scenario " + options.scenario;
+    plan.source = "scenario " + file;
   } else if (!saysWhatToRun(options)) {
     if (!readScenarioText(DEFAULT_SCENARIO, "built-in scenario", scenario, error)) return false;
     plan.source = "built-in scenario";
@@ -174,6 +251,8 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
     plan.source = "";
   }
   if (!readOptionStatements(options, scenario, error)) return false;
+  for (const PanelAction& action : scenario.actions)
+    if (action.kind == EventKind::PICTURE && !notADevice(action.file, action.where, error)) return false;
 
   plan.properties = scenario.properties;
   plan.clock = scenario.clock;
@@ -187,7 +266,7 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   int64_t latest = 0;
   for (const PinChange& change : plan.changes) latest = std::max(latest, change.time);
   for (const PanelAction& action : plan.actions) latest = std::max(latest, action.time);
-  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, expectation.time);
+  for (const Expectation& expectation : plan.expectations) latest = std::max(latest, lastCheckOf(expectation));
   if (plan.clock.given && plan.clock.stop != TIME_NEVER) latest = std::max(latest, plan.clock.stop);
   plan.until = 0;
   if (!mergeVcd(options, scenario, plan, error)) return false;
@@ -197,6 +276,16 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   if (scenario.until >= 0) plan.until = scenario.until;
   plan.untilGiven = scenario.until >= 0;
   if (plan.source.empty()) plan.source = "command-line stimulus";
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    if (plan.vcd && plan.vcd->dump().mapped[pin])
+      plan.drivers[pin] = plan.vcd->dump().signals[pin];
+    else if (pin == PIN_CLK && plan.clock.given)
+      plan.drivers[pin] = "clock " + plan.clock.text;
+    else if (!scenario.driver[pin].empty())
+      plan.drivers[pin] = "statements";
+    else
+      plan.drivers[pin] = levelWord(plan.initial[pin]);
+  }
 
   plan.frame = scenario.frame;
   if (plan.frame < 0) plan.frame = plan.until >= PS_PER_SECOND ? PS_PER_SECOND / 10 : std::max<int64_t>(plan.until / 10, 1);
@@ -219,11 +308,19 @@ bool buildPlan(const Options& options, RunPlan& plan, InputError& error) {
   plan.live = options.live;
   plan.quiet = options.quiet;
   plan.rows = options.rows;
+  plan.strict = options.strict;
   // The plot's time axis is the run's length, known before it starts.
   if (plan.live && !plan.untilGiven && !plan.plot.empty()) {
     error = InputError{"--plot " + plan.plot, 0, 0, "a live run without until goes on until stopped, so it has no "
                                                     "time axis to plot: give --until TIME"};
     return false;
   }
-  return checkOutputs(options, plan, error);
+  plan.model = displayPath(modelPath(plan.dll));
+  return modelExists(plan, error) && checkOutputs(options, plan, error);
+}
+
+void nameFullPathOfUnreadable(const std::string& path, InputError& error) {
+  static const char unreadable[] = "cannot read";
+  if (error.line == 0 && error.file == path && error.message.compare(0, sizeof unreadable - 1, unreadable) == 0)
+    error.file = displayPath(path);
 }

@@ -6,24 +6,102 @@
 
 #include "modelfacts.h"
 #include "panelpicture.h"
+#include "sessionlocks.h"
 
 #include <cstdio>
 
 void Session::calledBack(int64_t time) {
-  // The window that the call-back latched.
-  if (statistics_.mode() == Mode::FREQUENCY) statistics_.windowLatched(readReading(time));
+  // The window that the call-back latched: the statistics' if whole, a row
+  // of its own.
+  WindowLatch latch = reference_->callBack(time);
+  if (latch.latched) {
+    statistics_.windowLatched(latch.whole, static_cast<int64_t>(latch.edges));
+    if (latch.whole && report_.reportsEvents()) {
+      char display[DISPLAY_TEXT_SIZE];
+      int reading = showReading(time, display);
+      report_.row(RowKind::WINDOW, time, mode_, reading, display, latch.edges);
+    }
+  }
+  checkIntervals(time);
 }
 
+Shown Session::shownNow(int64_t time, bool display) {
+  Shown shown{0, std::string(), mode_};
+  if (display) {
+    char digits[DISPLAY_TEXT_SIZE];
+    shown.reading = showReading(time, digits);
+    shown.display = digits;
+  } else {
+    shown.reading = readReading(time);
+  }
+  return shown;
+}
+
+bool Session::checkShown(std::size_t index, int64_t time, const Shown& shown) {
+  const Expectation& expectation = plan_.expectations[index];
+  if (acceptsAMeasurement(expectation)) reference_->read(time, shown.reading);
+  else reference_->show(time, shown.reading);
+  bool met = isMet(expectation, shown);
+  ExpectationOutcome& outcome = outcomes_[index];
+  if (expectation.until >= 0 && met) return true;
+  outcome.got = shownText(expectation, shown);
+  if (expectation.until >= 0) outcome.at = time;
+  outcome.state = met ? ExpectationOutcome::State::MET : ExpectationOutcome::State::FAILED;
+  expectationChecked(time, expectation, outcome);
+  return met;
+}
+
+// One at a time is checked at its event; one over an interval begins at
+// its first and ends at its second, met when nothing missed between.
 void Session::check(std::size_t index, int64_t time) {
   const Expectation& expectation = plan_.expectations[index];
-  char display[DISPLAY_TEXT_SIZE];
-  Shown shown{0, std::string(), mode_};
-  shown.reading = showReading(time, display);
-  shown.display = display;
+  bool display = expectation.kind == Expectation::Kind::DISPLAY || expectation.kind == Expectation::Kind::DIGITS;
+  if (expectation.until < 0) {
+    checkShown(index, time, shownNow(time, display));
+    return;
+  }
   ExpectationOutcome& outcome = outcomes_[index];
-  outcome.got = shownText(expectation, shown);
-  outcome.state = isMet(expectation, shown) ? ExpectationOutcome::State::MET : ExpectationOutcome::State::FAILED;
-  expectationChecked(time, expectation, outcome);
+  if (outcome.state != ExpectationOutcome::State::NOT_REACHED) return;   // it missed already
+  bool ending = begun_[index];
+  if (!ending) {
+    begun_[index] = true;
+    intervals_.push_back(index);
+  }
+  bool met = checkShown(index, time, shownNow(time, display));
+  if (!met || ending || time == expectation.until) {
+    for (std::size_t i = 0; i < intervals_.size(); ++i)
+      if (intervals_[i] == index) intervals_.erase(intervals_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (met && (ending || time == expectation.until)) {
+    outcome.state = ExpectationOutcome::State::MET;
+    expectationChecked(time, expectation, outcome);
+  }
+}
+
+void Session::checkIntervals(int64_t time, const Shown* given) {
+  if (intervals_.empty()) return;
+  Shown readOnly{0, std::string(), mode_}, withDisplay{0, std::string(), mode_};
+  bool read = false, shown = false;
+  for (std::size_t i = 0; i < intervals_.size();) {
+    std::size_t index = intervals_[i];
+    const Expectation& expectation = plan_.expectations[index];
+    bool display = expectation.kind == Expectation::Kind::DISPLAY || expectation.kind == Expectation::Kind::DIGITS;
+    const Shown* now = given;
+    if (!now && display) {
+      if (!shown) withDisplay = shownNow(time, true);
+      shown = true;
+      now = &withDisplay;
+    } else if (!now) {
+      if (!read) readOnly = shownNow(time, false);
+      read = true;
+      now = &readOnly;
+    }
+    if (checkShown(index, time, *now)) {
+      ++i;
+    } else {
+      intervals_.erase(intervals_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
 }
 
 void Session::expectationChecked(int64_t time, const Expectation& expectation, const ExpectationOutcome& outcome) {
@@ -31,9 +109,9 @@ void Session::expectationChecked(int64_t time, const Expectation& expectation, c
   if (observer_) observer_->expectation(time, expectationNote(expectation, outcome, kernel.now()), met);
   if (met) return;
   // After the table's rows so far, so that a terminal shows it in its place.
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
-  std::fflush(stderr);
+  flushTable();
+  std::fprintf(err_, "%s\n", failureLine(expectation, outcome, kernel.now()).c_str());
+  std::fflush(err_);
 }
 
 // Those the run did not reach fail at its end, where it stopped.
@@ -53,15 +131,26 @@ void Session::beforeEvaluate(int64_t time) {
     statistics_.reset(reading);
   }
   if (verdict.gateCloses) report_.row(RowKind::GATE_CLOSE, time, mode_, reading, display);
-  // A close at the event of a reset is taken up by the instrument only at
-  // its next evaluate, and the reset has cleared what it measured.
-  closePending_ = verdict.gateCloses && !verdict.reset;
 }
 
-void Session::afterEvaluate(int64_t time) {
-  if (!closePending_) return;
-  closePending_ = false;
-  statistics_.gateClosed(readReading(time));
+// The instrument has evaluated the event; a close that it made (at a CE
+// change, or at the evaluate after a reset that came with the gate's
+// shutting, whichever pin's event that is) is a gate period.
+void Session::pinsChanged(int64_t time, const Level levels[PIN_COUNT]) {
+  MeasureStep step = reference_->pinEvent(time, levels);
+  if (step.closes) gatePeriodClosed(time, step);
+  if (observer_) observer_->pinsChanged(time, levels);
+  if (!intervals_.empty()) checkIntervals(time);
+}
+
+void Session::clockTallied(const ClockTally& tally) {
+  MeasureStep step = reference_->clockTallied(tally);
+  if (step.closes) gatePeriodClosed(tally.first, step);
+}
+
+void Session::gatePeriodClosed(int64_t time, const MeasureStep& step) {
+  reference_->closeRead(readReading(time));
+  statistics_.gateClosed(step.addedUnits);
 }
 
 void Session::press(const PanelAction& action) {
@@ -93,9 +182,17 @@ void Session::readBeforePress() {
 
 void Session::picture(const std::string& file, const std::string& where) {
   pumpMessages();
-  std::string error;
-  if (!savePanelPicture(part_.popup.window(), file, error))
+  std::string error, png;
+  bool taken;
+  {
+    std::lock_guard<std::mutex> screen(screenPicture());
+    taken = panelPicture(part_.popup.window(), png, error);
+  }
+  if (!taken) {
     failures_.push_back(where + ": cannot write the panel picture " + file + ": " + error);
+    return;
+  }
+  pictures_.push_back(Picture{file, where, png});
 }
 
 // The panel's own rules for its buttons. The reset button resets, and so
@@ -108,6 +205,7 @@ void Session::picture(const std::string& file, const std::string& where) {
 // every click of the host and the user comes through), the reading after it
 // is the model's now.
 void Session::command(int id) {
+  const int64_t now = kernel.now();
   int nextPolarity = nextSetting(gatePolarity_, GatePolarity::KINDS);
   Level ce = kernel.pins[PIN_CE].level;
   bool resets = id == ControlId::RESET_BUTTON || id == ControlId::MODE_BUTTON;
@@ -121,13 +219,23 @@ void Session::command(int id) {
       report_.row(RowKind::GATE_CLOSE, before_.time, mode_, before_.reading, before_.display);
     }
   }
-  if (closes) statistics_.gateClosed(readReading(kernel.now()));
   if (id == ControlId::MODE_BUTTON) {
     mode_ = nextMode(mode_);
     statistics_.modeChanged(mode_);
+    reference_->modeChanged(now, mode_);
   }
-  if (id == ControlId::GATE_POLARITY_BUTTON) gatePolarity_ = nextPolarity;
-  if (id == ControlId::RESET_EDGE_BUTTON) resetEdge_ = nextSetting(resetEdge_, ResetEdge::KINDS);
+  if (id == ControlId::RESET_BUTTON) reference_->manualReset(now);
+  if (id == ControlId::GATE_POLARITY_BUTTON) {
+    gatePolarity_ = nextPolarity;
+    // Closed when timing ran and CE shuts the gate under the new polarity.
+    MeasureStep step = reference_->gatePolarityChanged(now, gatePolarity_);
+    if (step.closes) gatePeriodClosed(now, step);
+  }
+  if (id == ControlId::RESET_EDGE_BUTTON) {
+    resetEdge_ = nextSetting(resetEdge_, ResetEdge::KINDS);
+    reference_->resetEdgeChanged(now, resetEdge_);
+  }
+  checkIntervals(now);
 }
 
 void Session::pumpMessages() {

@@ -39,10 +39,13 @@ BOOL WINAPI onConsoleControl(DWORD type) {
 
 bool consoleAskedToStop() { return consoleStop && WaitForSingleObject(consoleStop, 0) == WAIT_OBJECT_0; }
 
-// Whether windows of this process can be seen: its window station has
-// visible display surfaces (not so for a service's, or one made to be
+// Whether windows of this process can be seen: the environment does not
+// say that nobody sees the display (UNSEEN_DISPLAY), and its window station
+// has visible display surfaces (not so for a service's, or one made to be
 // unseen).
 bool hasDisplay() {
+  wchar_t unseen[4];
+  if (GetEnvironmentVariableW(UNSEEN_DISPLAY, unseen, 4) == 1 && unseen[0] == L'1') return false;
   USEROBJECTFLAGS flags{};
   HWINSTA station = GetProcessWindowStation();
   return station && GetUserObjectInformationA(station, UOI_FLAGS, &flags, sizeof flags, nullptr) &&
@@ -58,13 +61,16 @@ BOOL CALLBACK closeMessageBox(HWND window, LPARAM) {
 
 }  // namespace
 
-void Session::closeRequested(const char* how) {
-  if (stopCause_.empty()) stopCause_ = how;
-}
+const wchar_t* const UNSEEN_DISPLAY = L"CTHOST_UNSEEN_DISPLAY";
+
+void Session::closeRequested(const char* how) { stop(how); }
 
 void Session::tick() {
   if (kernelBusy_) return;
-  if (stopCause_.empty() && consoleAskedToStop()) stopCause_ = "Ctrl-C from the console";
+  if (stopCause_.empty() && consoleAskedToStop()) {
+    interrupted_ = true;
+    stop("Ctrl-C from the console");
+  }
   if (!stopCause_.empty()) {
     if (part_.popup.handling()) endModalLoops();
     return;
@@ -83,7 +89,7 @@ void Session::tick() {
     if (wallClock() > workEnd) break;
   holdPresses_ = false;
   kernelBusy_ = false;
-  std::fflush(stdout);
+  flushTable();
 }
 
 void Session::endModalLoops() {
@@ -95,7 +101,7 @@ void Session::playLive() {
   HWND panel = part_.popup.window();
   bool shown = false;
   if (!hasDisplay()) {
-    std::fprintf(stderr, "cthost: there is no display to show the panel on: it stays hidden (Ctrl-C stops "
+    std::fprintf(err_, "cthost: there is no display to show the panel on: it stays hidden (Ctrl-C stops "
                          "the run)\n");
   } else if (panel) {
     active_->userAction(0, 0, 0, USER_ACTION_SHOW_PANEL);
@@ -117,10 +123,11 @@ void Session::playLive() {
       // Nobody could close a panel that is not shown: the run ends here.
       if (!shown) break;
       char end[SECONDS_TEXT_SIZE];
-      std::fprintf(stderr, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
+      flushTable();
+      std::fprintf(err_, "cthost: the run has reached its end at %ss; the panel keeps its last reading "
                            "until it is closed (Esc on the panel, its close box or Ctrl-C)\n",
                    formatSeconds(until_, 0, end));
-      std::fflush(stderr);
+      std::fflush(err_);
     }
     if (!stopCause_.empty()) break;
     MsgWaitForMultipleObjects(1, &consoleStop, FALSE, TICK_MS, QS_ALLINPUT);
@@ -132,8 +139,4 @@ void Session::playLive() {
   SetConsoleCtrlHandler(onConsoleControl, FALSE);
   CloseHandle(consoleStop);
   consoleStop = nullptr;
-  if (!stopCause_.empty() && !ended) {
-    std::fprintf(stderr, "cthost: stopped at %.3fs of simulated time: %s\n", secondsOf(kernel.now()),
-                 stopCause_.c_str());
-  }
 }

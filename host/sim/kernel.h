@@ -40,6 +40,7 @@
 #include "simpin.h"
 #include "simtime.h"
 
+#include <cassert>
 #include <vector>
 
 class Kernel;
@@ -53,6 +54,15 @@ public:
   // Drives every change due at time (the time of the next change) and
   // gives the time of the change after them, later than time, or TIME_NEVER.
   virtual int64_t apply(int64_t time, Kernel& kernel) = 0;
+  // Plays the changes from time (the time of the next change) on while no
+  // other event comes between them: the kernel has made time the current
+  // time, and lets the source go on to a later time while mayPlay says so
+  // and budget lasts. The changes of each time are one pin event, ended by
+  // endPinEvent (or made by pinEventOf, for one pin driven alone); each
+  // takes one from budget. Gives the time of the next change, as apply
+  // does. This one plays through apply, one time after another; a source
+  // that makes its changes itself may do it in a loop of its own.
+  virtual int64_t play(int64_t time, Kernel& kernel, uint64_t& budget);
 };
 
 // The host's part in a run: its own timed events, and word of each
@@ -90,8 +100,14 @@ public:
   // pin event of CLK alone costs it one test.
   void setEvaluateListener(EvaluateListener* listener) { listener_ = listener; }
   // The observer told of every pin event after its evaluate (not owned);
-  // null for none.
-  void setObserver(PinObserver* observer) { observer_ = observer; }
+  // null for none. With clockTallied, the events of CLK alone come to it in
+  // tallies (PinObserver::clockTallied), which costs an event of CLK no call;
+  // others one by one. A tally not yet told goes to the observer before.
+  void setObserver(PinObserver* observer, bool clockTallied = false) {
+    tellTally();
+    observer_ = observer;
+    tallied_ = observer && clockTallied;
+  }
   // Adds a pin source (not owned); its changes are taken from the time of
   // its first one (the current time at the earliest). A source added before
   // is taken up again from its first change: one that ran dry and has since
@@ -100,7 +116,8 @@ public:
   // Posts a host event of kind PRESS, FRAME, PICTURE or EXPECTATION.
   void post(int64_t time, EventKind kind, int tag);
 
-  // Drives a pin within the event being gathered (PinSource::apply).
+  // Drives a pin within the event being gathered (PinSource::apply and
+  // play).
   void drive(int pin, Level level) {
     if (pin < 0 || pin >= PIN_COUNT) return;
     SimPin& p = pins[pin];
@@ -112,12 +129,56 @@ public:
     p.level = level;
   }
 
+  // For PinSource::play: whether the source may play its changes of time
+  // (later than the current time) as the next pin event: no call-back, host
+  // event or other source's change comes first, the time is not past the
+  // end of the run, and nothing has been posted or asked for since that
+  // would come first.
+  bool mayPlay(int64_t time) const { return time <= playLimit_; }
+  // For PinSource::play: makes time (one that mayPlay allowed, or the time
+  // play was given) the current time, for the changes driven next.
+  void advanceTo(int64_t time) {
+    assert(time >= now_ && (time == now_ || time <= playLimit_));
+    now_ = time;
+  }
+  // For PinSource::play: the pin event of the changes driven at the current
+  // time: evaluate, if any pin's level changed (the rules above).
+  void endPinEvent();
+  // For PinSource::play: a pin event at time (as advanceTo) in which one pin
+  // alone, PIN, is driven, to LEVEL (high or low); the same as drive and
+  // endPinEvent. For a source that drives one pin: so the pin, the edge and
+  // the listener's part are known where it is compiled.
+  template <int PIN, Level LEVEL>
+  void pinEventOf(int64_t time) {
+    static_assert(PIN >= 0 && PIN < PIN_COUNT && LEVEL != Level::UNDEFINED, "a pin of the kernel, a level");
+    assert(touchedCount_ == 0);
+    advanceTo(time);
+    SimPin& p = pins[PIN];
+    if (p.level == LEVEL) return;
+    p.before = p.level;
+    p.level = LEVEL;
+    p.touched = true;
+    // The level changed: to high rises, to low falls (SimPin::judgeEdges).
+    p.rising = LEVEL == Level::HIGH;
+    p.falling = LEVEL == Level::LOW;
+    if (PIN == PIN_CLK && tallied_) {
+      // evaluatePins, for an event of CLK alone that goes in the tally.
+      ++pinEvents_;
+      if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+      tallyClock(time, LEVEL);
+    } else {
+      evaluatePins(time, PIN != PIN_CLK, PIN == PIN_CLK);
+    }
+    p.rising = p.falling = false;
+    p.touched = false;
+  }
+
   // Asks for one evaluate at the current time with the pins' levels as they
   // are and no edge flags, after the call-backs due then and before the pin
   // changes; run makes it, counted as a pin event. For the start of a run.
   // It waits in the queue as an event of the pins' own kind, which the
   // queue's order puts just there.
-  void settle() { queue_.push(now_, EventKind::PINS, 0, nullptr); }
+  void settle() { push(now_, EventKind::PINS, 0, nullptr); }
 
   // Runs the events due at or before end, at most budget of them. Returns
   // true when none is left at or before end; the time is then end (never
@@ -141,8 +202,64 @@ public:
   void scheduleCallback(int64_t time, IDSIMMODEL* model, int id) override;
 
 private:
-  void pinEvent();
+  // The mode word of a pin event's evaluate, which the model does not examine.
+  static const int PIN_EVENT_WORD = 0;
+
+  // The pin changes due now: the one source due plays on (PinSource::play)
+  // up to the next other event; those of several sources due at once are
+  // gathered into one event. Takes what it runs from budget (at least one).
+  void playPins(int64_t end, uint64_t& budget);
+  // The pin event of the pins driven: evaluate, with the listener told when
+  // watched (a pin other than CLK was driven) and the observer after it,
+  // of an event of CLK alone (clockAlone) in its tally when it takes them
+  // so; a tally not yet told goes first.
+  void evaluatePins(int64_t time, bool watched, bool clockAlone) {
+    bool tallied = clockAlone && tallied_;
+    if (!tallied) tellTally();
+    ++pinEvents_;
+    if (watched && listener_) listener_->beforeEvaluate(time);
+    if (model_) model_->evaluate(time, PIN_EVENT_WORD);
+    if (tallied)
+      tallyClock(time, pins[PIN_CLK].level);
+    else if (observer_)
+      tellPins(time);
+    if (watched && listener_) listener_->afterEvaluate(time);
+  }
   void tellPins(int64_t time);
+  // Adds the event of CLK alone at time, the last counted in pinEvents_, in
+  // which CLK changed to level, to the tally. Its counts are kept as the
+  // counts before its first event (tallyFrom_), so that an event adds only
+  // to the kernel's own.
+  void tallyClock(int64_t time, Level level) {
+    if (!tallyOpen_) openTally(time);
+    tally_.last = time;
+    tally_.level = level;
+    if (level == Level::HIGH) {
+      if (!tallyRose_) {
+        tallyRose_ = true;
+        tally_.firstRise = time;
+      }
+      ++clockRises_;
+      tally_.lastRise = time;
+    }
+  }
+  void openTally(int64_t time);
+  // Tells the observer of the tally, if one is under way, and starts anew.
+  void tellTally() {
+    if (tallyOpen_) flushTally();
+  }
+  void flushTally();
+  // Queues an event, and lowers the limit of the changes a source may play
+  // at once so that they stop before it (mayPlay).
+  void push(int64_t time, EventKind kind, int tag, IDSIMMODEL* model) {
+    queue_.push(time, kind, tag, model);
+    int64_t before = playedBefore(time, kind);
+    if (before < playLimit_) playLimit_ = before;
+  }
+  // The last time at which pin changes come before an event of kind at
+  // time: the same time for host events, the time before for call-backs
+  // and the settling evaluate.
+  static int64_t playedBefore(int64_t time, EventKind kind) { return kind > EventKind::PINS ? time : time - 1; }
 
   // Call-backs and host events wait in the queue; the pin sources, few and
   // each in time order, are merged with it by their next times, so that a
@@ -151,10 +268,20 @@ private:
   std::vector<PinSource*> sources_;
   std::vector<int64_t> sourceNext_;
   int64_t pinNext_;   // the earliest of sourceNext_
+  // While a source plays (playPins): the last time it may play (mayPlay).
+  int64_t playLimit_;
   IDSIMMODEL* model_;
   HostEvents* host_;
   EvaluateListener* listener_;
   PinObserver* observer_;
+  bool tallied_;        // the observer takes the events of CLK alone in tallies
+  // The tally not yet told, while tallyOpen_: its times and level, and the
+  // counts before it (of pinEvents_ and clockRises_).
+  bool tallyOpen_;
+  bool tallyRose_;      // the tally has a rise
+  ClockTally tally_;
+  ClockTally tallyFrom_;
+  uint64_t clockRises_;   // rises of CLK in the events tallied
   int64_t now_;
   SimPin* touched_[PIN_COUNT];
   int touchedCount_;

@@ -1,21 +1,23 @@
 #include "modellibrary.h"
 
-std::string systemMessage(DWORD code) {
-  char text[512];
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                nullptr, code, 0, text, sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' ||
-                        text[length - 1] == ' ' || text[length - 1] == '.'))
-    length--;
-  if (length == 0) return "error " + std::to_string(code);
-  return std::string(text, length);
-}
+#include "systemerror.h"
+#include "widetext.h"
+#include "windowspath.h"
+
+#include <vector>
 
 bool ModelLibrary::load(const std::string& path, std::string& error) {
   unload();
-  HMODULE module = LoadLibraryA(path.c_str());
+  std::wstring full;
+  std::string why;
+  if (!systemPath(path, full, why)) {
+    error = "cannot load the model " + path + ": " + why;
+    return false;
+  }
+  // The DLL's own imports are looked for in its folder first.
+  HMODULE module = LoadLibraryExW(full.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (!module) {
-    error = "cannot load the model " + path + ": " + systemMessage(GetLastError());
+    error = "cannot load the model " + path + ": " + systemErrorText(GetLastError());
     return false;
   }
   const char* const names[4] = {"createactivemodel", "createdsimmodel", "deleteactivemodel",
@@ -47,11 +49,14 @@ void ModelLibrary::unload() {
 }
 
 std::string defaultModelPath() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return "ctimer.dll";
-  std::string directory(path, length);
-  std::size_t slash = directory.find_last_of("\\/");
-  directory = slash == std::string::npos ? std::string() : directory.substr(0, slash + 1);
-  return directory + "ctimer.dll";
+  // The program's path, however long: the buffer grows until it holds it.
+  std::vector<wchar_t> path(MAX_PATH);
+  DWORD length = 0;
+  while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) >= path.size() &&
+         path.size() < 32768)
+    path.resize(path.size() * 2);
+  std::string program, why;
+  if (length == 0 || length >= path.size() || !utf16ToUtf8(path.data(), length, program, why)) return "ctimer.dll";
+  std::size_t slash = program.find_last_of("\\/");
+  return (slash == std::string::npos ? std::string() : program.substr(0, slash + 1)) + "ctimer.dll";
 }

@@ -5,6 +5,7 @@
 
 #include "simapi.h"
 #include "pinlevel.h"
+#include "pintest.h"
 #include "unusedslot.h"
 
 class SimPin : public ISIMPIN {
@@ -19,12 +20,11 @@ public:
   bool touched;    // driven in the event that is being gathered
   int unusedSlot = -1;
 
-  // Edges are judged from the level before the event to the level after it,
-  // however often the pin was driven in between: a change to high from low
-  // or undefined rises, a change to low from high or undefined falls.
+  // Edges are judged from the level before the event to the level after it
+  // (pintest.h), however often the pin was driven in between.
   void judgeEdges() {
-    rising = before != Level::HIGH && level == Level::HIGH;
-    falling = before != Level::LOW && level == Level::LOW;
+    rising = rises(before, level);
+    falling = falls(before, level);
   }
 
   HOST_UNUSED(0) HOST_UNUSED(1) HOST_UNUSED(2) HOST_UNUSED(3)

@@ -17,12 +17,25 @@
 // do not drift (a 3 MHz clock's 3000000th edge falls on 1 s exactly).
 class ClockSource : public PinSource {
 public:
-  // periodPs > high >= 1; periodPs >= 2.
+  // pin: PIN_CLK, PIN_CE or PIN_RST; periodPs > high >= 1; periodPs >= 2.
   ClockSource(int pin, double periodPs, int64_t high, int64_t start, int64_t stop);
   int64_t first() override { return next_; }
   int64_t apply(int64_t time, Kernel& kernel) override;
+  // Its edges one after another in a loop of its own, each a pin event of
+  // its pin alone.
+  int64_t play(int64_t time, Kernel& kernel, uint64_t& budget) override;
 
 private:
+  // The level of the edge at time (the next edge's); moves next_ on to the
+  // edge after it.
+  Level step(int64_t time);
+  // Moves next_ on from a rise at time, or a fall, to the edge after it.
+  void rose(int64_t time);
+  void fell();
+  // play on the pin PIN (pin_), a rise and a fall a turn.
+  template <int PIN>
+  int64_t playOn(int64_t time, Kernel& kernel, uint64_t& budget);
+
   int pin_;
   int64_t whole_;       // period, whole picoseconds
   uint32_t fraction_;   // and 2^-32 ps

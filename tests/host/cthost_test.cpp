@@ -1,146 +1,20 @@
 // cthost.exe end to end, through the real ctimer.dll: the examples read what
 // the model must read for their signals, and each kind of bad input gives
 // one clear message and exit status 2.
-#include <windows.h>
-
+#include "cthostprocess.h"
 #include "modelfacts.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string EXAMPLES = HOST_EXAMPLES;
-
-struct Result {
-  DWORD status = 0xFFFFFFFF;
-  std::string out, err;
-};
-
-std::string directoryOfTests() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string directory(path, length);
-  return directory.substr(0, directory.find_last_of("\\/") + 1);
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-HANDLE inheritableFile(const char* path) {
-  SECURITY_ATTRIBUTES security{sizeof security, nullptr, TRUE};
-  return CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, &security, CREATE_ALWAYS,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// The current directory with a '\\' at its end.
-std::string currentDirectory() {
-  char path[MAX_PATH];
-  DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
-  std::string directory(path, length);
-  return directory.back() == '\\' ? directory : directory + "\\";
-}
-
-// cthost.exe started with the arguments (each quoted), its standard output
-// and error going to cthost-test.out and cthost-test.err; creation flags and
-// a desktop ("STATION\\DESKTOP") for the process may be given.
-class Started {
-public:
-  explicit Started(const std::vector<std::string>& arguments, DWORD flags = 0, const char* desktop = nullptr) {
-    std::string command = "\"" + directoryOfTests() + "cthost.exe\"";
-    for (const std::string& a : arguments) command += " \"" + a + "\"";
-    out_ = inheritableFile("cthost-test.out");
-    err_ = inheritableFile("cthost-test.err");
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out_;
-    startup.hStdError = err_;
-    std::string desktopName = desktop ? desktop : "";
-    if (desktop) startup.lpDesktop = &desktopName[0];
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &startup,
-                        &process_))
-      process_ = PROCESS_INFORMATION{};
-  }
-  ~Started() { wait(); }
-  Started(const Started&) = delete;
-  Started& operator=(const Started&) = delete;
-
-  DWORD id() const { return process_.dwProcessId; }
-  // Whether it still runs after waiting ms milliseconds for it to end.
-  bool runsAfter(DWORD ms) const {
-    return process_.hProcess && WaitForSingleObject(process_.hProcess, ms) == WAIT_TIMEOUT;
-  }
-  // Waits for the end and collects the exit status and the output; one that
-  // has not ended after the time given is stopped, with the status left
-  // 0xFFFFFFFF.
-  Result wait(DWORD milliseconds = 60000) {
-    if (process_.hProcess) {
-      if (WaitForSingleObject(process_.hProcess, milliseconds) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(process_.hProcess, &result_.status);
-      } else {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, INFINITE);
-      }
-      CloseHandle(process_.hProcess);
-      CloseHandle(process_.hThread);
-      process_ = PROCESS_INFORMATION{};
-    }
-    if (out_) {
-      CloseHandle(out_);
-      CloseHandle(err_);
-      out_ = err_ = nullptr;
-      result_.out = readFile("cthost-test.out");
-      result_.err = readFile("cthost-test.err");
-    }
-    return result_;
-  }
-
-private:
-  PROCESS_INFORMATION process_{};
-  HANDLE out_ = nullptr, err_ = nullptr;
-  Result result_;
-};
-
-// Runs cthost.exe with the arguments and collects its output (as wait).
-Result cthost(const std::vector<std::string>& arguments, DWORD milliseconds = 60000) {
-  return Started(arguments).wait(milliseconds);
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::stringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-  }
-  return result;
-}
-
-bool contains(const std::vector<std::string>& rows, const std::string& row) {
-  for (const std::string& r : rows)
-    if (r == row) return true;
-  return false;
-}
-
-bool exists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 // A run with its arguments and the rows of its CSV that a test expects.
 struct RowsCase {
@@ -253,6 +127,19 @@ TEST(Cthost, GateShutFromTheStartTimesFromItsOpening) {
   for (const RowsCase& c : cases) expectRows(c);
 }
 
+// A VCD's dump that is off records nothing: a clock high before $dumpoff and
+// high at $dumpon makes no edge, so the count is the edges the dump shows.
+TEST(Cthost, VcdDumpOffMakesNoEdge) {
+  writeFile("cthost-dumpoff.vcd", "$timescale 1ms $end $var wire 1 ! clk $end $enddefinitions $end\n"
+                                  "#0\n$dumpvars 0! $end\n#1\n1!\n#2\n0!\n#3\n1!\n"
+                                  "#4\n$dumpoff x! $end\n#6\n$dumpon 1! $end\n#7\n0!\n#8\n1!\n#10\n0!\n");
+  Result r = cthost({"--vcd", "cthost-dumpoff.vcd", "--clk", "clk", "--mode", "count", "--do",
+                     "expect at 10ms reading 3", "-q"});
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(r.err, "");
+  DeleteFileA("cthost-dumpoff.vcd");
+}
+
 // The model's call-back after the last whole second of the time range wraps
 // past its end; it is dropped, and a run to the end of time ends.
 TEST(Cthost, RunToTheEndOfTimeEnds) {
@@ -329,8 +216,29 @@ TEST(Cthost, OutputThatIsAnInputIsRefused) {
   ASSERT_TRUE(CopyFileA("nullmodel.dll", "cthost-model.dll", FALSE));
   const std::string model = readFile("cthost-model.dll");
   const std::string here = currentDirectory();
+  std::string slashes = here;   // with '/' for '\\'
+  for (char& c : slashes)
+    if (c == '\\') c = '/';
+  char shortName[MAX_PATH];
+  DWORD shortLength = GetShortPathNameA((here + "cthost-in.txt").c_str(), shortName, MAX_PATH);
+  ASSERT_TRUE(shortLength > 0 && shortLength < MAX_PATH);
+  const std::string shortPath(shortName, shortLength);
+  ASSERT_NE(shortPath.substr(shortPath.find_last_of('\\') + 1), "cthost-in.txt");   // an 8.3 name of its own
   struct Case { std::vector<std::string> arguments; std::string message; };
   const Case cases[] = {
+      // However the name is written: the device and literal prefixes, '/'
+      // for '\\', the 8.3 name, trailing dots and spaces.
+      {{"cthost-in.txt", "--csv", "\\\\.\\" + here + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "//./" + slashes + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "\\\\?\\" + here + "cthost-in.txt"}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", shortPath}, "would overwrite the scenario file"},
+      {{"cthost-in.txt", "--csv", "cthost-in.txt. . "}, "would overwrite the scenario file"},
+      {{"--vcd", "cthost-in.vcd", "--clk", "clk", "--vcd-out", "\\\\.\\" + here + "cthost-in.vcd"},
+       "would overwrite the VCD file of --vcd cthost-in.vcd"},
+      {{"--dll", "cthost-model.dll", "--json", "\\\\.\\" + here + "cthost-model.dll"},
+       "would overwrite the model, cthost-model.dll"},
+      {{"--csv", "cthost-out.png", "--panel", "//./" + slashes + "cthost-out.png"},
+       "the same file as --csv cthost-out.png writes"},
       {{"cthost-in.txt", "--csv", "CTHOST-IN.TXT"},
        "cthost: --csv CTHOST-IN.TXT: would overwrite the scenario file, cthost-in.txt; write it to another file"},
       {{"cthost-in.txt", "--csv", here + "no-such-folder\\..\\cthost-in.txt"}, "would overwrite the scenario file"},
@@ -465,7 +373,12 @@ TEST(Cthost, BadInputGetsOneMessageAndStatus2) {
        "cthost: --do 'at 0.5s picture out.txt':1:17: a picture is written as PNG: its name must end in .png"},
       {{"--bogus"}, "cthost: --bogus: unknown option"},
       {{"--until"}, "cthost: --until: needs a value"},
-      {{"a.txt", "b.txt"}, "cthost: b.txt: a second scenario file (the first is a.txt)"},
+      // Two scenario files are a batch, where each scenario writes an output
+      // of its own.
+      {{"a.txt", "b.txt", "--csv", "x.csv"}, "cthost: --csv x.csv: every scenario of a batch would write it"},
+      {{"--csv", "a.csv", "--csv", "b.csv"}, "cthost: --csv b.csv: a second --csv; the first is --csv a.csv"},
+      {{"--clk", "clk", "--vcd", "a.vcd", "--clk", "tb.clk"},
+       "cthost: --clk tb.clk: a second --clk; the first is --clk clk"},
       {{"--dll", "no-such-model.dll"}, "cthost: cannot load the model no-such-model.dll: "},
       {{"--csv", "no-such-directory\\x.csv"},
        "cthost: no-such-directory\\x.csv: cannot create the CSV file: no such folder: no-such-directory"},
@@ -592,17 +505,6 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
-// Whether done() came true, asked every 20 ms for up to ms milliseconds.
-template <class Done>
-bool waitUntil(Done done, DWORD ms) {
-  DWORD start = GetTickCount();
-  do {
-    if (done()) return true;
-    Sleep(20);
-  } while (GetTickCount() - start < ms);
-  return false;
-}
-
 // A visible top-level window of the process, of the class and with the
 // caption (either null for any), waited for up to ms milliseconds.
 HWND waitForWindow(DWORD process, const char* className, const char* caption, DWORD ms) {
@@ -612,11 +514,6 @@ HWND waitForWindow(DWORD process, const char* className, const char* caption, DW
     return search.found != nullptr;
   }, ms);
   return search.found;
-}
-
-// Whether the file holds the text, waited for up to ms milliseconds.
-bool waitForText(const char* file, const std::string& text, DWORD ms) {
-  return waitUntil([&] { return readFile(file).find(text) != std::string::npos; }, ms);
 }
 
 // The time of the last row that cthost.exe has printed so far; -1 for none.
@@ -776,23 +673,6 @@ TEST(Cthost, LiveTimeRunsWhileTheMenuOrTheMessageBoxIsOpen) {
   }
 }
 
-// Starts the Unix shell on script (no double quotes in it), in the current
-// directory; false when it could not be started. Wine gives no exit status
-// of a Unix process: the script says what it found in a file.
-bool startUnixShell(const std::string& script) {
-  std::string command = "Z:\\bin\\sh -c \"" + script + "\"";
-  std::vector<char> line(command.begin(), command.end());
-  line.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  return true;
-}
-
 // Sends SIGINT, as a terminal's Ctrl-C does, to the Unix process that runs
 // the cthost.exe whose command line holds marker; Wine makes it the
 // process's CTRL_C_EVENT. True when one was found and sent it (the shell that
@@ -809,7 +689,8 @@ bool interruptCthost(const std::string& marker) {
   return found;
 }
 
-// Ctrl-C in the console stops a live run with the summary.
+// Ctrl-C in the console stops a live run with the summary, its outputs
+// written, and a status of its own: the run did not complete.
 TEST(Cthost, LiveStopsAtCtrlC) {
   std::string marker = "cthost-ctrlc-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
   Started run({"--live", "--mode", "secs", "--frame", "50ms", "--csv", marker + ".csv"});
@@ -817,7 +698,7 @@ TEST(Cthost, LiveStopsAtCtrlC) {
   ASSERT_TRUE(waitForRow(0.2, 20000));
   EXPECT_TRUE(interruptCthost(marker));
   Result r = run.wait();
-  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(r.status, 130u) << r.err;
   EXPECT_NE(r.err.find("s of simulated time: Ctrl-C from the console\r\n"), std::string::npos) << r.err;
   EXPECT_NE(r.out.find("\nsummary: frames "), std::string::npos);
   // The CSV is whole, up to the last frame shown.
@@ -973,30 +854,38 @@ TEST(Cthost, StatisticsOfKnownStimuli) {
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
-    std::vector<std::string> statistics;   // the summary's lines after its first
+    // The summary's lines after its first: the statistics, each with the
+    // reference's exact figures on the line after it.
+    std::vector<std::string> statistics;
   };
+  // 2000 rising edges at 1 kHz from 0.5 ms, then 4000 at 2 kHz to 3999.75 ms.
+  const std::string clock = "CLK 1500.031256 Hz from its first to its last rising edge";
   const Case cases[] = {
       {"1000, 1000, 2000, 2000: mean 1500, sample deviation 577.35", with({"--mode", "frequency"}),
-       {"FREQUENCY: 4 full windows, min 1000, max 2000, mean 1500, stddev 577.3502692 (Hz)"}},
+       {"FREQUENCY: 4 full windows, min 1000, max 2000, mean 1500, stddev 577.3502692 (Hz)",
+        "  exact: edges in each whole window 1000, 1000, 2000, 2000; " + clock}},
       {"a reset breaks its window", with({"--mode", "frequency", "--do", "at 2.5s rst pulse"}),
-       {"FREQUENCY: 3 full windows, min 1000, max 2000, mean 1333.333333, stddev 577.3502692 (Hz)"}},
+       {"FREQUENCY: 3 full windows, min 1000, max 2000, mean 1333.333333, stddev 577.3502692 (Hz)",
+        "  exact: edges in each whole window 1000, 1000, 2000; " + clock}},
       {"the window after a change to FREQUENCY is partial",
        with({"--mode", "count", "--do", "at 1.5s press mode", "--do", "at 1.5s press mode", "--do",
              "at 1.5s press mode"}),
-       {"FREQUENCY: 2 full windows, min 2000, max 2000, mean 2000, stddev 0 (Hz)", "TIME: no gate period closed",
-        "COUNT: 1 reset, the count before it: 1500"}},
+       {"FREQUENCY: 2 full windows, min 2000, max 2000, mean 2000, stddev 0 (Hz)",
+        "  exact: edges in each whole window 2000, 2000; " + clock, "TIME: no gate period closed",
+        "COUNT: 1 reset, the count before it: 1500", "  exact: 1500; 1500 edges in all"}},
       {"TIME (secs): two gate periods, CE's and the gatepol button's",
        {"--mode", "secs", "--do", "initial ce low", "--do", "at 0.25s ce high", "--do", "at 1.75s ce low", "--do",
         "at 2s ce high", "--do", "at 2.5s press gatepol", "--until", "3s", "-q"},
-       {"TIME: 2 gate periods, 2s in all"}},
+       {"TIME: 2 gate periods, 2s in all", "  exact: 1.5s, 0.5s; 2s open in all"}},
       {"TIME (hms): two periods of 1 ms, one after a reset",
        {"--mode", "hms", "--do", "at 1s ce low", "--do", "at 1.5s rst pulse", "--do", "at 2s ce high", "--do",
         "at 2.001s ce low", "--do", "at 2.5s ce high", "--do", "at 2.501s ce low", "--until", "3s", "-q"},
-       {"TIME: 3 gate periods, 1.002s in all"}},
+       {"TIME: 3 gate periods, 1.002s in all", "  exact: 1s, 0.001s, 0.001s; 1.002s open in all"}},
       {"COUNT: the count before each reset, RST's and the buttons'",
        {"--mode", "count", "--clock", "1kHz", "--do", "at 0.4s rst pulse", "--do", "at 0.5s press reset", "--do",
         "at 0.7s press mode", "--until", "1s", "-q"},
-       {"TIME: no gate period closed", "COUNT: 3 resets, the count before each: 400, 100, 200"}},
+       {"TIME: no gate period closed", "  exact: 0.3s open at the end", "COUNT: 3 resets, the count before each: 400, 100, 200",
+        "  exact: 400, 100, 200; 700 edges in all"}},
   };
   for (const Case& c : cases) {
     Result r = cthost(c.arguments);
@@ -1006,19 +895,6 @@ TEST(Cthost, StatisticsOfKnownStimuli) {
     EXPECT_EQ(std::vector<std::string>(summary.begin() + 1, summary.end()), c.statistics) << c.name << "\n" << r.out;
   }
   DeleteFileA("cthost-steps.vcd");
-}
-
-// What Python's json module reads in the file: the lines that script (run
-// with the parsed file as data) prints, or "" when it did not run.
-std::string readByPython(const std::string& file, const std::string& script) {
-  writeFile("cthost-json.py", "import json\ndata = json.load(open('" + file + "', encoding='utf-8'))\n" + script);
-  DeleteFileA("cthost-json.out");
-  DeleteFileA("cthost-json.done");
-  if (!startUnixShell("python3 cthost-json.py > cthost-json.out 2>&1; echo done > cthost-json.done")) return "";
-  if (!waitForText("cthost-json.done", "done", 20000)) return "";
-  std::string out = readFile("cthost-json.out");
-  DeleteFileA("cthost-json.py");
-  return out;
 }
 
 // --json writes the summary for scripts, as a real JSON parser reads it: the
@@ -1060,4 +936,254 @@ TEST(Cthost, JsonSummaryForScripts) {
   EXPECT_NE(same.err.find("--json CTHOST-TEST.JSON: the same file as --csv cthost-test.json writes"),
             std::string::npos)
       << same.err;
+}
+
+namespace {
+
+// The summary's lines after its first, and the lines on stderr.
+std::vector<std::string> afterFirst(const std::string& text) {
+  std::vector<std::string> all = lines(text);
+  return all.empty() ? all : std::vector<std::string>(all.begin() + 1, all.end());
+}
+
+}  // namespace
+
+// The statistics count the gate periods that the instrument closes, with
+// what it added for them: a close that it takes up at the evaluate after a
+// reset that came with the gate's shutting (here at a CLK edge) is one; a
+// press of the gatepol button while timing is stopped (after a reset that
+// came with the gate's opening) is none.
+TEST(Cthost, StatisticsCountTheGatePeriodsTheInstrumentCloses) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> statistics;
+  };
+  const Case cases[] = {
+      {"a reset with the gate's shutting, the close at the next CLK edge",
+       {"--mode", "secs", "--clock", "1kHz", "--do", "at 1.0002s rst high", "--do", "at 1.0002s ce low", "--until",
+        "2s", "-q"},
+       {"TIME: 1 gate period, 0.0003s in all", "  exact: 0.0003s; 0.0003s open in all"}},
+      {"the gatepol button while timing is stopped",
+       {"--mode", "secs", "--do", "at 1s ce low", "--do", "at 2s rst high", "--do", "at 2s ce high", "--do",
+        "at 3s press gatepol", "--until", "4s", "-q"},
+       {"TIME: 1 gate period, 1s in all", "  exact: 1s; 1s open in all"}},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(afterFirst(r.out), c.statistics) << c.name << "\n" << r.out;
+  }
+}
+
+// Where the instrument's reading stops telling the truth, the exact figures
+// stand beside it and a warning says so, once, with the time it first
+// happened and a count; --strict makes the warning fail the run.
+TEST(Cthost, ExactFiguresAndWarningsAtTheInstrumentsLimits) {
+  std::string gates = "mode secs\ninitial ce low\nuntil 1.1s\n";
+  for (int k = 1; k <= 1000; ++k) gates += "at " + std::to_string(k) + "ms ce pulse high 900ns\n";
+  writeFile("cthost-gates.txt", gates);
+  const std::string tenth = "0.0000009s, ";
+  std::string periods;
+  for (int k = 0; k < 10; ++k) periods += tenth;
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> summary;    // after its first line
+    std::vector<std::string> warnings;   // stderr
+  };
+  const Case cases[] = {
+      {"a 2400 s gate: 2400000000 us pass 32 bits",
+       {"--mode", "secs", "--do", "at 2400s ce low", "--until", "2401s", "--frame", "600s", "-q"},
+       {"TIME: 1 gate period, 2400s in all", "  exact: 2400s; 2400s open in all"},
+       {"cthost: warning: the reading wrapped past 32 bits, first at 2400s (3 times): it holds the measurement "
+        "modulo 2^32",
+        "cthost: warning: TIME (secs) past 99.999999s, first at 600s (5 reads): the display drops the leading "
+        "figures"}},
+      {"1000 gates of 900 ns: each adds nothing",
+       {"cthost-gates.txt", "-q"},
+       {"TIME: 1000 gate periods, 0s in all",
+        "  exact: " + periods + "...; 0.0009s open in all; the closes' truncation dropped 0.0009s"},
+       {"cthost: warning: gate periods shorter than the reading's unit (1 us in TIME (secs), 1 ms in TIME (hms)), "
+        "first at 0.0010009s (1000 periods): the instrument added nothing for them",
+        "cthost: warning: the reading fell a whole unit short of the exact gate time, first at 0.0020009s (999 "
+        "closes); the closes' truncation dropped 0.0009s in all"}},
+      {"initial ce x: the undefined gate is open",
+       {"--mode", "secs", "--do", "initial ce x", "--do", "at 0.5ms ce low", "--do", "at 1ms ce high", "--do",
+        "at 1.5ms ce low", "--until", "2ms", "-q"},
+       {"TIME: 2 gate periods, 0.001s in all", "  exact: 0.0005s, 0.0005s; 0.001s open in all"},
+       {"cthost: warning: CE undefined and the gate taken as open, first at 0s (1 stretch); open 0.0005s in all"}},
+      {"a FREQUENCY run that ends before its first whole window",
+       {"--mode", "frequency", "--clock", "1kHz", "--until", "0.5s", "-q"},
+       {"FREQUENCY: no full window", "  exact: CLK 1000 Hz from its first to its last rising edge"},
+       {"cthost: warning: FREQUENCY read before its first whole window, first at 0.5s (1 read): it shows 0 or part "
+        "of a second's edges"}},
+  };
+  for (const Case& c : cases) {
+    Result r = cthost(c.arguments);
+    EXPECT_EQ(r.status, 0u) << c.name << "\n" << r.err;
+    EXPECT_EQ(afterFirst(r.out), c.summary) << c.name << "\n" << r.out;
+    EXPECT_EQ(lines(r.err), c.warnings) << c.name;
+    std::vector<std::string> strict = c.arguments;
+    strict.push_back("--strict");
+    Result failed = cthost(strict);
+    EXPECT_EQ(failed.status, 1u) << c.name << "\n" << failed.err;
+    EXPECT_EQ(lines(failed.err), c.warnings) << c.name;
+  }
+  DeleteFileA("cthost-gates.txt");
+}
+
+// The examples, the demonstration and the frames of FREQUENCY's first second
+// warn of nothing: --strict leaves them as they are.
+TEST(Cthost, ExamplesAndTheDemonstrationPassUnderStrict) {
+  for (const char* name : {"frequency.txt", "gate-time.txt", "count-vcd.txt"}) {
+    Result r = cthost({EXAMPLES + name, "-q", "--strict"});
+    EXPECT_EQ(r.status, 0u) << name << "\n" << r.err;
+    EXPECT_EQ(r.err, "") << name;
+  }
+  Result demo = cthost({"-q", "--strict"});
+  EXPECT_EQ(demo.status, 0u) << demo.err;
+  EXPECT_EQ(demo.err, "");
+  // A later statement that comes after the end of the run warns too.
+  Result late = cthost({"--mode", "count", "--until", "1s", "--do", "at 2s press reset", "-q", "--strict"});
+  EXPECT_EQ(late.status, 1u) << late.err;
+  EXPECT_EQ(lines(late.err), std::vector<std::string>{"cthost: warning: --do 'at 2s press reset': comes after the "
+                                                      "end of the run; not done"});
+}
+
+// --rows events in FREQUENCY: a row for each whole window, with the reading
+// its call-back latched and the exact edge count after the kind; a window
+// that a reset broke has none. 3333.33 Hz: an edge every 300 us from 0.
+TEST(Cthost, FrequencyWindowsAreEventRows) {
+  std::vector<std::string> rows;
+  Result r = runWithCsv({"--mode", "frequency", "--clock", "3333.333333Hz", "--until", "4s", "--rows", "events",
+                         "--do", "at 2.5s rst pulse"},
+                        rows);
+  EXPECT_EQ(r.status, 0u) << r.err;
+  EXPECT_EQ(rows, (std::vector<std::string>{"time_s,mode,reading,display,row", "1,2,3334,00003334,window:3334",
+                                            "2,2,3333,00003333.,window:3333", "2.5,2,3333,00003333.,reset",
+                                            "4,2,3334,00003334.,window:3334"}));
+  EXPECT_NE(r.out.find("           1.000  2 FREQUENCY            3334  00003334          window (3334 edges)\r\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// A bit of a vector drives a pin, named with its index on the command line
+// or in a vcd statement; the table's header names what drives each pin.
+TEST(Cthost, ABitOfAVectorDrivesAPin) {
+  // bus counts up every 500 us from 0: bus[2] rises at 2 ms, 6 ms, 10 ms, ...
+  std::string vcd = "$timescale 1us $end $scope module tb $end $var wire 1 ! clk $end "
+                    "$var reg 4 \" bus [3:0] $end $upscope $end $enddefinitions $end\n#0\n$dumpvars 0! b0 \" $end\n";
+  for (int k = 1; k <= 200; ++k) {
+    std::string bits;
+    for (int bit = 3; bit >= 0; --bit) bits += (k >> bit) & 1 ? '1' : '0';
+    vcd += "#" + std::to_string(500 * k) + "\nb" + bits + " \"\n";
+  }
+  writeFile("cthost-bus.vcd", vcd);
+  writeFile("cthost-bus.txt", "mode count\nvcd cthost-bus.vcd clk tb.bus[2]\nframe 20ms\nuntil 100ms\n");
+  expectRows({"--clk tb.bus[2]",
+              {"--vcd", "cthost-bus.vcd", "--clk", "tb.bus[2]", "--mode", "count", "--until", "100ms", "--frame",
+               "20ms"},
+              {"0.02,3,5,00000005", "0.1,3,25,00000025"}});
+  expectRows({"vcd ... clk tb.bus[2]", {"cthost-bus.txt"}, {"0.02,3,5,00000005", "0.1,3,25,00000025"}});
+  Result shown = cthost({"cthost-bus.txt"});
+  EXPECT_EQ(lines(shown.out).at(0),
+            "# scenario cthost-bus.txt, VCD cthost-bus.vcd; CLK <- tb.bus[2], CE <- high, RST <- low; 0.1s in frames "
+            "of 0.02s");
+  Result clocked = cthost({"--clock", "1kHz", "--do", "at 0.5s ce low", "--until", "1s"});
+  EXPECT_EQ(lines(clocked.out).at(0),
+            "# command-line stimulus; CLK <- clock 1kHz, CE <- statements, RST <- low; 1s in frames of 0.1s");
+  // A bit the vector does not have, and a vector named whole.
+  Result none = cthost({"--vcd", "cthost-bus.vcd", "--clk", "tb.bus[4]"});
+  EXPECT_EQ(none.status, 2u);
+  EXPECT_EQ(lines(none.err), std::vector<std::string>{"cthost: cthost-bus.vcd: signal 'tb.bus[4]' for CLK: tb.bus "
+                                                      "has no bit 4 (its bits are [3:0])"});
+  Result whole = cthost({"--vcd", "cthost-bus.vcd", "--clk", "bus"});
+  EXPECT_EQ(whole.status, 2u);
+  EXPECT_NE(whole.err.find("signal 'tb.bus' for CLK is 4 bits wide; a pin takes a 1-bit signal or one bit of a "
+                           "vector (tb.bus[0])"),
+            std::string::npos)
+      << whole.err;
+  DeleteFileA("cthost-bus.vcd");
+  DeleteFileA("cthost-bus.txt");
+}
+
+// Minutes and hours are times; a unit parted from its number on the command
+// line is named as such, not taken for a scenario file.
+TEST(Cthost, MinutesHoursAndUnitsPartedFromTheirNumbers) {
+  expectRows({"TIME (hms) for 10 minutes in frames of 5",
+              {"--mode", "hms", "--until", "10min", "--frame", "5min"},
+              {"300,1,500000,0.05.00.000", "600,1,1000000,0.10.00.000"}});
+  expectRows({"1.5 h", {"--mode", "hms", "--until", "1.5h", "--frame", "0.5h"}, {"5400,1,13000000,1.30.00.000"}});
+  for (const char* unit : {"ms", "min", "kHz"}) {
+    bool clock = std::string(unit) == "kHz";
+    Result r = cthost({clock ? "--clock" : "--until", "10", unit});
+    EXPECT_EQ(r.status, 2u) << unit;
+    std::string option = clock ? "--clock 10" : "--until 10";
+    EXPECT_EQ(lines(r.err), std::vector<std::string>{"cthost: " + option + " " + unit +
+                                                     ": remove the space between the number and its unit (write " +
+                                                     option + unit + ")"})
+        << unit;
+  }
+}
+
+// Expectations as HDL users write them: the digits without the points, a
+// whole interval, and times as they wrote them in the messages. A display
+// compares the whole display, points included.
+TEST(Cthost, ExpectationsOfDigitsAndIntervals) {
+  Result r = cthost({"--mode", "frequency", "--clock", "1kHz", "--until", "3s", "-q", "--do",
+                     "expect at 2s display 00001000", "--do", "expect at 2s digits 00001000", "--do",
+                     "expect at 2s display 00001000.", "--do", "expect at 2500ms digits 00001000"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  EXPECT_EQ(lines(r.err), std::vector<std::string>{"--do 'expect at 2s display 00001000': at 2s: expected display "
+                                                   "00001000, got 00001000."});
+  EXPECT_NE(r.out.find("\nexpectations: 3 met, 1 failed\r\n"), std::string::npos) << r.out;
+
+  // The reset at 0.45 s clears the count between two frames: only the check
+  // after its pin event sees the 0.
+  Result over = cthost({"--mode", "count", "--clock", "1kHz", "--until", "1s", "-q", "--do", "at 0.45s rst pulse",
+                        "--do", "expect from 100ms to 0.4s reading 100..401", "--do",
+                        "expect from 0.4s to 600ms reading 1..1000", "--do", "expect at 5ms reading 1", "--do",
+                        "expect from 0.9s to 2s reading 0..1000"});
+  EXPECT_EQ(over.status, 1u) << over.err;
+  EXPECT_EQ(lines(over.err),
+            (std::vector<std::string>{
+                "--do 'expect at 5ms reading 1': at 5ms: expected reading 1, got 6",
+                "--do 'expect from 0.4s to 600ms reading 1..1000': from 0.4s to 600ms: expected reading 1..1000, "
+                "got 0 at 0.45s",
+                "--do 'expect from 0.9s to 2s reading 0..1000': from 0.9s to 2s: expected reading 0..1000, never "
+                "reached: the run ended at 1s"}));
+  EXPECT_NE(over.out.find("\nexpectations: 1 met, 3 failed\r\n"), std::string::npos) << over.out;
+  // A press between two frames is checked once its click has returned.
+  Result pressed = cthost({"--mode", "count", "--until", "1s", "-q", "--do", "at 0.25s press mode", "--do",
+                           "expect from 0.2s to 0.3s mode count"});
+  EXPECT_EQ(pressed.status, 1u) << pressed.err;
+  EXPECT_EQ(lines(pressed.err), std::vector<std::string>{"--do 'expect from 0.2s to 0.3s mode count': from 0.2s to "
+                                                         "0.3s: expected mode 3 COUNT, got 0 TIME (secs) at 0.25s"});
+}
+
+// The JSON has the reference's figures and the warnings, numbers typed as
+// numbers, and a command-line statement's source as its option with the
+// statement beside it.
+TEST(Cthost, JsonCarriesTheReferenceAndTheWarnings) {
+  DeleteFileA("cthost-test.json");
+  Result r = cthost({"--mode", "secs", "--do", "at 2400s ce low", "--until", "2401s", "--frame", "600s", "--do",
+                     "expect at 2401s reading 5", "--json", "cthost-test.json", "-q"});
+  EXPECT_EQ(r.status, 1u) << r.err;
+  std::string out = readByPython("cthost-test.json",
+                                 "c = data['expectations']['checks'][0]\n"
+                                 "print(c['file'], c['line'], c['statement'], type(c['got']).__name__, c['got'])\n"
+                                 "t = data['reference']['time']\n"
+                                 "print(t['gatePeriods'], t['exactSeconds'], t['addedSeconds'], t['droppedSeconds'], "
+                                 "t['openAtEndSeconds'])\n"
+                                 "print(t['periods'])\n"
+                                 "print(data['statistics']['time'])\n"
+                                 "for w in data['warnings']: print(w['id'], w['firstSeconds'], w['count'], "
+                                 "w['amountSeconds'])\n");
+  EXPECT_EQ(out, "--do None expect at 2401s reading 5 int -1894967296\n"
+                 "1 2400 2400 0 None\n"
+                 "[{'closedSeconds': 2400, 'exactSeconds': 2400, 'addedSeconds': 2400, 'reading': -1894967296}]\n"
+                 "{'gatePeriods': 1, 'totalSeconds': 2400}\n"
+                 "reading-wrapped 2400 4 None\n"
+                 "secs-display 600 6 None\n");
 }

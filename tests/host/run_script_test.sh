@@ -2,7 +2,10 @@
 # scripts/run.sh as a user meets it, from a directory of their own and with
 # no display: the paths in its arguments are where the user stands, it prints
 # nothing of the build when nothing needs building, and no process that it
-# started (the Xvfb display, the Wine server and its helpers) outlives it.
+# started (the Xvfb display, the Wine server and its helpers) outlives it; a
+# live run does not show its panel on the display that nobody sees, but ends
+# at the end of its run; a second scripts/run.sh waits while the tree is
+# being built.
 #   run_script_test.sh SOURCE_DIR
 # The build tree is SOURCE_DIR/build/win32, the one scripts/run.sh builds.
 set -u
@@ -51,5 +54,59 @@ left=$(prefix_processes)
 [ -z "$left" ] || fail "processes that outlived scripts/run.sh: $left"
 [ ! -e "$lane/session" ] || fail "the lane's session is left: $(cat "$lane/session")"
 
-[ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running"
+# bounded SECONDS OUT ERR COMMAND...: runs the command in the user's
+# directory with no display, its output to OUT and ERR; after SECONDS it and
+# every process of the lane are killed and the status is 124.
+bounded() {
+  limit=$1 out=$2 err=$3
+  shift 3
+  (cd "$work" && exec env -u DISPLAY "$@") >"$out" 2>"$err" &
+  pid=$!
+  i=0
+  while kill -0 "$pid" 2>/dev/null && [ $i -lt $((limit * 10)) ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -9 "$pid" $(prefix_processes | sed 's|^/proc/\([0-9]*\):.*|\1|') 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 124
+  fi
+  wait "$pid"
+}
+
+# A live run on the lane's display, which nobody sees: the panel stays
+# hidden, and the run ends at its end.
+bounded 60 "$work/live.out" "$work/live.err" "$root/scripts/run.sh" --live --until 300ms -q
+live=$?
+[ "$live" = 0 ] || fail "scripts/run.sh --live --until 300ms: status $live (124: still running after 60 s)"
+grep -q '^cthost: there is no display to show the panel on: it stays hidden' "$work/live.err" ||
+  fail "the live run did not say that the panel stays hidden: $(cat "$work/live.err")"
+grep -q '^summary: frames 10,' "$work/live.out" || fail "no summary of the live run: $(cat "$work/live.out")"
+
+# While the tree is being built (its lock held, as by another
+# scripts/run.sh), a second one says it waits, and does; then it runs.
+exec 7>"$build/run-build.lock"
+flock 7
+(cd "$work" && exec env -u DISPLAY "$root/scripts/run.sh" --version) >"$work/second.out" 2>"$work/second.err" 7>&- &
+second=$!
+i=0
+until grep -q '^scripts/run.sh: waiting for another scripts/run.sh to build ' "$work/second.err" || [ $i -ge 100 ]; do
+  sleep 0.1
+  i=$((i + 1))
+done
+grep -q 'waiting for another' "$work/second.err" || fail "a second scripts/run.sh did not wait: $(cat "$work/second.err")"
+kill -0 "$second" 2>/dev/null || fail "a second scripts/run.sh did not wait for the build: it ended"
+[ ! -s "$work/second.out" ] || fail "a second scripts/run.sh ran before the build was done: $(cat "$work/second.out")"
+exec 7>&-
+wait "$second"
+waited=$?
+[ "$waited" = 0 ] || fail "the second scripts/run.sh: status $waited: $(cat "$work/second.err")"
+grep -q '^cthost ' "$work/second.out" || fail "the second scripts/run.sh ran no cthost: $(cat "$work/second.out")"
+
+left=$(prefix_processes)
+[ -z "$left" ] || fail "processes that outlived the runs: $left"
+
+[ "$status" = 0 ] && echo "scripts/run.sh from $work: paths, quiet build, nothing left running, a hidden live" \
+  "panel, one build at a time"
 exit $status

@@ -10,7 +10,13 @@ vcd: cthost.exe writes examples with --vcd-out; GTKWave's vcd2fst takes each
 VCD in and fst2vcd writes it out again, and the declarations and the values at
 chosen times must be the run's.
 
-usage: records_test.py plot|vcd WINE_RUN BUILD_DIR CTHOST EXAMPLES WORK_DIR
+junit: cthost.exe runs a folder of scenarios as a batch with --junit; Debian's
+junitparser reads the report, which must hold a suite per scenario with its
+counts, a case per expectation with its result, a failure's message the line
+cthost printed, an error for a scenario that was bad input or failed an action,
+and the warnings' failing case under --strict.
+
+usage: records_test.py plot|vcd|junit WINE_RUN BUILD_DIR CTHOST EXAMPLES WORK_DIR
 
 Exit status 0 when every check holds, 1 otherwise.
 """
@@ -116,7 +122,10 @@ class Picture:
 # --- the picture's own axes ---
 
 def value_of(label):
-    """A tick label as a number: "500ms" 0.5, "1kHz" 1000, "0" 0."""
+    """A tick label as a number: "500ms" 0.5, "1kHz" 1000, "0" 0, "5min" 300, "2h" 7200."""
+    m = re.fullmatch(r"(-?[0-9.]+)(min|h)", label)
+    if m:
+        return float(m.group(1)) * (60 if m.group(2) == "min" else 3600)
     m = re.fullmatch(r"(-?[0-9.]+)([TGMkmunp]?)(s|Hz)?", label)
     if not m:
         sys.exit("records: cannot read the tick label '%s'" % label)
@@ -187,6 +196,18 @@ def plot_checks(wine_run, build, cthost, examples, work):
         check(not picture.near(axes.x(seconds), top + height - 4 if high else top + 4, TRACE, reach=1),
               "gate: CE is drawn %s at %g s" % ("low" if high else "high", seconds))
     check(picture.near(axes.x(2.0), axes.y(1.5), READING), "gate: no reading line at 1.5 s at 2 s")
+
+    # A 2400 s gate over 45 minutes: the time axis in minutes, the reading
+    # (TIME (secs) in seconds) where those labels put it, until it wraps.
+    run_cthost(["--mode", "secs", "--do", "at 2400s ce low", "--until", "45min", "--frame", "10s", "--plot",
+                "long.svg"], wine_run, build, cthost, work)
+    subprocess.run(["rsvg-convert", "long.svg", "-o", "long.png"], cwd=work, check=True)
+    axes = Axes(os.path.join(work, "long.svg"))
+    picture = Picture(os.path.join(work, "long.png"))
+    check(axes.times[-1][0] == 45 * 60, "long: the time axis ends at %g s, not at 45min" % axes.times[-1][0])
+    check(picture.near(axes.x(20 * 60), axes.y(1200), READING), "long: no reading line at 1200 s at 20 min")
+    top, height = axes.lanes["CE"]
+    check(picture.near(axes.x(42 * 60), top + height - 4, TRACE, reach=1), "long: CE is not drawn low at 42 min")
 
     # Twenty million edges in a few tens of kilobytes, still a band.
     run_cthost(["--clock", "10MHz", "--mode", "count", "--until", "1s", "--plot", "fast.svg"],
@@ -286,12 +307,84 @@ def vcd_checks(wine_run, build, cthost, examples, work):
         print("%s: %d values checked" % (example, len(expected)))
 
 
+# --- JUnit, as junitparser reads it ---
+
+JUNIT_SCENARIOS = {
+    "a-passes.txt": "mode count\nclock 1kHz\nuntil 1s\nexpect at 0.5s reading 501\nexpect at 1s digits 00001001\n",
+    "b-fails.txt": "mode count\nclock 1kHz\nuntil 1s\nexpect at 0.5s reading 500\n"
+                   "expect from 0.2s to 0.8s reading 0..300\nexpect at 2s reading 2001\n",
+    "c-bad.txt": "mode count\nclok 1kHz\n",
+    "d-warns.txt": "mode secs\nuntil 101s\nframe 101s\nexpect at 101s reading 101000000\n",
+    "e-action & \u00fc.txt": "mode count\nclock 1kHz\nuntil 1s\nat 0.5s picture no-such-folder/x.png\n"
+                             "expect at 1s reading 1001\n",
+}
+
+# Each suite in name order: its cases in time order (name after
+# "FILE:LINE: ", or as it is; the kind of its result, None when it passed).
+JUNIT_SUITES = [
+    ("a-passes.txt", [("expect at 0.5s reading 501", None), ("expect at 1s digits 00001001", None),
+                      ("warnings (--strict)", None)]),
+    ("b-fails.txt", [("expect from 0.2s to 0.8s reading 0..300", "failure"), ("expect at 0.5s reading 500", "failure"),
+                     ("expect at 2s reading 2001", "failure"), ("warnings (--strict)", None)]),
+    ("c-bad.txt", [("run", "error")]),
+    ("d-warns.txt", [("expect at 101s reading 101000000", None), ("warnings (--strict)", "failure")]),
+    ("e-action & \u00fc.txt", [("expect at 1s reading 1001", None), ("warnings (--strict)", None), ("run", "error")]),
+]
+
+
+def junit_checks(wine_run, build, cthost, examples, work):
+    try:
+        import junitparser
+    except ImportError:
+        sys.exit("records: %s has no junitparser; scripts/setup.sh installs python3-junitparser" % sys.executable)
+    folder = os.path.join(work, "suite")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    for name, text in JUNIT_SCENARIOS.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(text)
+    report = os.path.join(work, "report.xml")
+    if os.path.exists(report):
+        os.remove(report)
+    result = subprocess.run([wine_run, build, cthost, "suite", "--strict", "-q", "--junit", "report.xml"], cwd=work,
+                            capture_output=True, text=True, encoding="utf-8")
+    check(result.returncode == 2, "junit: the batch ended with status %d, not 2 (a scenario is bad input)\n%s"
+          % (result.returncode, result.stderr))
+    # What cthost printed of each failure, without its "cthost: ".
+    printed = {line[len("cthost: "):] if line.startswith("cthost: ") else line for line in result.stderr.splitlines()}
+    xml = junitparser.JUnitXml.fromfile(report)
+    suites = list(xml)
+    check([s.name for s in suites] == ["suite/" + name for name, _ in JUNIT_SUITES],
+          "junit: the suites are %s" % [s.name for s in suites])
+    totals = [0, 0, 0]
+    for suite, (name, cases) in zip(suites, JUNIT_SUITES):
+        got = []
+        for case in suite:
+            results = [r for r in case.result if isinstance(r, (junitparser.Failure, junitparser.Error))]
+            kind = None
+            if results:
+                kind = "failure" if isinstance(results[0], junitparser.Failure) else "error"
+                check(results[0].message in printed, "junit: %s: %s's message %r is no line cthost printed"
+                      % (name, case.name, results[0].message))
+            check(case.classname == name[:-4], "junit: %s: the classname of %s is %s" % (name, case.name, case.classname))
+            got.append((case.name.split(": ", 1)[1] if case.name.startswith("suite/") else case.name, kind))
+        check(got == cases, "junit: %s: the cases are %s, not %s" % (name, got, cases))
+        counts = [len(cases), sum(k == "failure" for _, k in cases), sum(k == "error" for _, k in cases)]
+        check([suite.tests, suite.failures, suite.errors] == counts,
+              "junit: %s counts %s, not %s" % (name, [suite.tests, suite.failures, suite.errors], counts))
+        totals = [t + c for t, c in zip(totals, counts)]
+    check([xml.tests, xml.failures, xml.errors] == totals,
+          "junit: the report counts %s, not %s" % ([xml.tests, xml.failures, xml.errors], totals))
+    print("junit: %d suites, %d cases, %d failures, %d errors read back" % (len(suites), *totals))
+
+
 def main():
-    if len(sys.argv) != 7 or sys.argv[1] not in ("plot", "vcd"):
+    checks = {"plot": plot_checks, "vcd": vcd_checks, "junit": junit_checks}
+    if len(sys.argv) != 7 or sys.argv[1] not in checks:
         sys.exit(__doc__)
     which, wine_run, build, cthost, examples, work = sys.argv[1:]
     os.makedirs(work, exist_ok=True)
-    (plot_checks if which == "plot" else vcd_checks)(wine_run, build, cthost, examples, work)
+    checks[which](wine_run, build, cthost, examples, work)
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures else 0

@@ -1,5 +1,5 @@
-// The real ctimer.dll, loaded by name as the host loads it, with its four
-// exports found by name: the host's own loader.
+// The real ctimer.dll beside the test program, loaded as the host loads it,
+// by its full path, with its four exports found by name: the host's own loader.
 #ifndef MODELDLL_H
 #define MODELDLL_H
 
@@ -10,7 +10,7 @@ struct ModelDll : ModelLibrary {
   // of its exports is missing.
   bool load() {
     std::string error;
-    return ModelLibrary::load("ctimer.dll", error);
+    return ModelLibrary::load(defaultModelPath(), error);
   }
   // Unloads it and loads it afresh, so that it reads what it reads at a load.
   bool reload() {

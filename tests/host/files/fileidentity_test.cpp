@@ -205,17 +205,20 @@ TEST(FileIdentity, SpellingsOfOneFileAreOneFileAndOfTwoNever) {
   EXPECT_GT(different, 0);
 }
 
-// A link whose target does not exist is not followed (fileidentity.h): it is
-// its own name, not the name it points to.
-TEST(FileIdentity, ADanglingLinkIsItsOwnName) {
+// A link whose target does not exist is refused (fileidentity.h): where it
+// leads cannot be known. The look leaves the link as it was and makes no
+// file, there or at a name of no file.
+TEST(FileIdentity, ADanglingLinkIsRefused) {
   std::wstring links = linksFolder();
-  FileIdentity dangling, target;
+  FileIdentity dangling, absent;
   std::string why;
-  ASSERT_TRUE(identifyFile(narrowOf(links + L"dangling link.text"), dangling, why)) << why;
-  ASSERT_TRUE(identifyFile(narrowOf(links + L"A Folder With A Long Name\\Not Written Yet.text"), target, why)) << why;
-  EXPECT_FALSE(dangling.exists);
-  EXPECT_FALSE(sameFile(dangling, target));
-  EXPECT_EQ(narrowOf(dangling.path).find("dangling link.text"), narrowOf(dangling.path).size() - 18);
+  EXPECT_FALSE(identifyFile(narrowOf(links + L"dangling link.text"), dangling, why));
+  EXPECT_EQ(why, DANGLING_LINK_REASON);
+  std::wstring name = links + L"A Folder With A Long Name\\Not Written By The Link Test.text";
+  ASSERT_TRUE(identifyFile(narrowOf(name), absent, why)) << why;
+  EXPECT_FALSE(absent.exists);
+  EXPECT_EQ(GetFileAttributesW(name.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(readWhole(links + L"dangling link.text"), "(no file)");
 }
 
 TEST(FileIdentity, ANameThatCannotBeResolvedIsRefused) {

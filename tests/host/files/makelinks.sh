@@ -8,10 +8,13 @@
 #   file link.text       -> A Folder With A Long Name/The File Of The Test.text
 #   hard link.text          the same file as The File Of The Test.text
 #   dangling link.text   -> A Folder With A Long Name/Not Written Yet.text (no file)
+#   dangling clash.text  -> A Folder With A Long Name/Not Clashed Yet.text (no file)
 #   output link.csv      -> output target.csv
 #   output target.csv       "before"
 #   dangling output.csv  -> no output yet.csv (no file)
 # The outputs' tests write through the last three; the others stay as made.
+# A dangling link is seen by creating its name for a moment, which another
+# process sees as a file: each test that looks at one has one of its own.
 #   usage: makelinks.sh DIR
 set -eu
 [ $# -eq 1 ] || { echo "usage: makelinks.sh DIR" >&2; exit 2; }
@@ -25,6 +28,7 @@ ln -s "A Folder With A Long Name" "folder link"
 ln -s "A Folder With A Long Name/The File Of The Test.text" "file link.text"
 ln "A Folder With A Long Name/The File Of The Test.text" "hard link.text"
 ln -s "A Folder With A Long Name/Not Written Yet.text" "dangling link.text"
+ln -s "A Folder With A Long Name/Not Clashed Yet.text" "dangling clash.text"
 printf 'before' >"output target.csv"
 ln -s "output target.csv" "output link.csv"
 ln -s "no output yet.csv" "dangling output.csv"

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -93,6 +95,44 @@ TEST(OpenInput, ReadsAFileAtALongPath) {
   std::FILE* file = openInput(path, why);
   ASSERT_NE(file, nullptr) << why;
   EXPECT_EQ(readAll(file), "deep");
+  std::fclose(file);
+}
+
+// Reads at an offset, past the stream's buffer, from several threads at
+// once; short at the end, empty past it, and no read error.
+TEST(OpenInput, ReadsAtAnOffset) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += static_cast<char>('a' + i % 26);
+  const char* name = "openinput-at-offset.txt";
+  ASSERT_TRUE(writeFile(name, text));
+  std::string why;
+  std::FILE* file = openInput(name, why);
+  ASSERT_NE(file, nullptr) << why;
+  struct Case { uint64_t offset; std::size_t count, got; };
+  const Case cases[] = {{0, 10, 10}, {12345, 4096, 4096}, {99990, 100, 10}, {100000, 10, 0}, {1u << 20, 10, 0}};
+  for (const Case& c : cases) {
+    std::string block(c.count, '?');
+    bool failed = false;
+    EXPECT_EQ(readInputAt(file, c.offset, &block[0], c.count, failed), c.got) << c.offset;
+    EXPECT_FALSE(failed) << c.offset;
+    EXPECT_EQ(block.substr(0, c.got), text.substr(c.offset < text.size() ? c.offset : text.size(), c.got)) << c.offset;
+  }
+  std::vector<std::thread> readers;
+  std::vector<char> same(8, 0);
+  for (int k = 0; k < 8; ++k) {
+    readers.emplace_back([&, k] {
+      bool all = true;
+      for (uint64_t at = static_cast<uint64_t>(k) * 977; at + 1000 <= text.size(); at += 8 * 977) {
+        char block[1000];
+        bool failed = false;
+        all = all && readInputAt(file, at, block, sizeof block, failed) == sizeof block && !failed &&
+              text.compare(at, sizeof block, block, sizeof block) == 0;
+      }
+      same[k] = all;
+    });
+  }
+  for (std::thread& reader : readers) reader.join();
+  for (int k = 0; k < 8; ++k) EXPECT_TRUE(same[k]) << "thread " << k;
   std::fclose(file);
 }
 

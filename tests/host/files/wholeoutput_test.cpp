@@ -4,6 +4,7 @@
 // once, one whole output stands.
 #include "wholeoutput.h"
 
+#include "fileidentity.h"
 #include "filetestfixture.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(WholeOutput, AnOutputGivenUpLeavesTheFileAsItWas) {
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"kept.csv"});
 }
 
-TEST(WholeOutput, LinksAreFollowedToTheirFileOrReplacedWhenDangling) {
+TEST(WholeOutput, LinksAreFollowedToTheirFileOrRefusedWhenDangling) {
   std::wstring links = linksFolder();
   FileFault fault;
   {
@@ -105,12 +106,15 @@ TEST(WholeOutput, LinksAreFollowedToTheirFileOrReplacedWhenDangling) {
   }
   EXPECT_EQ(readWhole(links + L"output target.csv"), "through the link");
   {
+    // Where the link leads cannot be known: neither the link nor a file it
+    // might point to is written.
     WholeOutput output;
-    ASSERT_TRUE(output.create(narrowOf(links + L"dangling output.csv"), "plot", WholeOutput::BYTES, fault));
-    write(output, "in place of the link");
-    ASSERT_TRUE(output.commit(fault)) << fault.text();
+    std::string name = narrowOf(links + L"dangling output.csv");
+    EXPECT_FALSE(output.create(name, "plot", WholeOutput::BYTES, fault));
+    EXPECT_EQ(fault.text(), name + ": cannot create the plot: " + DANGLING_LINK_REASON);
+    EXPECT_EQ(output.file(), nullptr);
   }
-  EXPECT_EQ(readWhole(links + L"dangling output.csv"), "in place of the link");
+  EXPECT_EQ(readWhole(links + L"dangling output.csv"), "(no file)");
   EXPECT_EQ(GetFileAttributesW((links + L"no output yet.csv").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 

@@ -172,7 +172,7 @@ TEST(Scenario, Expectations) {
     const char* display;
   };
   const Expectation::Kind R = Expectation::Kind::READING, D = Expectation::Kind::DISPLAY,
-                          M = Expectation::Kind::MODE;
+                          M = Expectation::Kind::MODE, G = Expectation::Kind::DIGITS;
   const Case cases[] = {
       {"expect at 2s reading 1000", R, 2 * SEC, 1000, 1000, ""},
       {"EXPECT AT 1.5s READING -7", R, 1500 * MS, -7, -7, ""},
@@ -186,6 +186,8 @@ TEST(Scenario, Expectations) {
       {"expect at 1s mode frequency", M, SEC, Mode::FREQUENCY, Mode::FREQUENCY, ""},
       {"expect at 1s mode 0", M, SEC, Mode::TIME_SECS, Mode::TIME_SECS, ""},
       {"expect at 1s mode HMS", M, SEC, Mode::TIME_HMS, Mode::TIME_HMS, ""},
+      {"expect at 2s digits 00001000", G, 2 * SEC, 0, 0, "00001000"},
+      {"expect at 10min reading 600000", R, 600 * SEC, 600000, 600000, ""},
   };
   for (const Case& c : cases) {
     InputError error;
@@ -196,10 +198,11 @@ TEST(Scenario, Expectations) {
     const Expectation& e = s.expectations[0];
     EXPECT_EQ(e.kind, c.kind) << c.text;
     EXPECT_EQ(e.time, c.time) << c.text;
-    if (c.kind != D) {
+    if (c.kind != D && c.kind != G) {
       EXPECT_EQ(e.low, c.low) << c.text;
       EXPECT_EQ(e.high, c.high) << c.text;
     }
+    EXPECT_EQ(e.until, -1) << c.text;
     EXPECT_EQ(e.display, c.display) << c.text;
     EXPECT_EQ(e.where, "test.txt:1") << c.text;
     EXPECT_EQ(e.file, "test.txt") << c.text;
@@ -222,6 +225,35 @@ TEST(Scenario, Expectations) {
       << error.text();
   EXPECT_EQ(s.expectations[2].where, "--do 'expect at 1s mode count'");
   EXPECT_EQ(s.expectations[2].line, 0);
+  // Its file is the option that gave it, with the statement beside it.
+  EXPECT_EQ(s.expectations[2].file, "--do");
+  EXPECT_EQ(s.expectations[2].statement, "expect at 1s mode count");
+}
+
+// An expectation over an interval, and its times as the statement writes
+// them for messages.
+TEST(Scenario, ExpectationsOverAnInterval) {
+  InputError error;
+  bool ok;
+  Scenario s = read("expect from 100ms to 2.5s reading 999..1001   # all through\n"
+                    "  expect  from 1s to 1s mode count\n"
+                    "expect at 5ms digits 00000005\n",
+                    error, ok);
+  ASSERT_TRUE(ok) << error.text();
+  ASSERT_EQ(s.expectations.size(), 3u);
+  const Expectation& over = s.expectations[0];
+  EXPECT_EQ(over.time, 100 * MS);
+  EXPECT_EQ(over.until, 2500 * MS);
+  EXPECT_EQ(over.low, 999);
+  EXPECT_EQ(over.high, 1001);
+  EXPECT_EQ(over.timeText, "100ms");
+  EXPECT_EQ(over.untilText, "2.5s");
+  EXPECT_EQ(over.statement, "expect from 100ms to 2.5s reading 999..1001");
+  EXPECT_EQ(lastCheckOf(over), 2500 * MS);
+  EXPECT_EQ(s.expectations[1].until, SEC);   // an interval of no length is one check
+  EXPECT_EQ(s.expectations[1].statement, "expect  from 1s to 1s mode count");
+  EXPECT_EQ(s.expectations[2].timeText, "5ms");
+  EXPECT_EQ(lastCheckOf(s.expectations[2]), 5 * MS);
 }
 
 TEST(Scenario, VcdStatement) {
@@ -330,8 +362,8 @@ TEST(Scenario, Faults) {
       {"expect 1s reading 5", 1, 8, "expected at TIME after expect, not '1s'"},
       {"expect", 1, 7, "expected at TIME after expect, not end of line"},
       {"expect at reading 5", 1, 11, "expected a time, as 2.5s or 100ms, not 'reading'"},
-      {"expect at 1s", 1, 13, "expected what to expect (reading, display, mode), not end of line"},
-      {"expect at 1s count 5", 1, 14, "expected what to expect (reading, display, mode), not 'count'"},
+      {"expect at 1s", 1, 13, "expected what to expect (reading, display, digits, mode), not end of line"},
+      {"expect at 1s count 5", 1, 14, "expected what to expect (reading, display, digits, mode), not 'count'"},
       {"expect at 1s reading", 1, 21, "expected a reading (N, or a range N..M)"},
       {"expect at 1s reading ten", 1, 22,
        "expected a reading N or a range N..M, each a 32-bit integer (-2147483648 to 2147483647), not 'ten'"},
@@ -356,6 +388,16 @@ TEST(Scenario, Faults) {
       {"expect at 1s display 01.500000 now", 1, 32, "unexpected 'now'"},
       {"expect at 1s mode fast", 1, 19, "expected a number or a mode (secs, hms, frequency, count), not 'fast'"},
       {"expect at 1s mode 4", 1, 19, "a mode is 0 to 3"},
+      {"expect at 1s digits 00.01000", 1, 21,
+       "the digits are the eight figures of the display without its points (as 00001000), not '00.01000'"},
+      {"expect at 1s digits 0000100", 1, 21, "not '0000100'"},
+      {"expect at 1s digits 000010000", 1, 21, "not '000010000'"},
+      {"expect at 1s digits", 1, 20, "not ''"},
+      {"expect from 1s reading 5", 1, 16, "expected to TIME after from TIME, not 'reading'"},
+      {"expect from 2s to 1s reading 5", 1, 13, "the interval from 2s to 1s ends before it starts"},
+      {"expect from 1s to reading 5", 1, 19, "expected a time"},
+      {"expect from 1s to 2s", 1, 21, "expected what to expect"},
+      {"expect until 1s reading 5", 1, 8, "(or from TIME to TIME)"},
       {"at 1s \x7f\x02 ce", 1, 7, "not '\\x7F\\x02'"},
   };
   for (const Case& c : cases) {

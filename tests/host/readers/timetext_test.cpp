@@ -37,6 +37,21 @@ TEST(TimeText, Times) {
       {"10m s", 0, 0, 3, "(write 10ms)"},
       {"4k7 s", 0, 0, 3, "(write 4k7s)"},
       {"1 m", 0, 0, 1, "(write 1m)"},
+      // Minutes and hours after a plain number.
+      {"10min", 1, 600 * 1000000000000LL, 5, ""},
+      {"1.5h", 1, 5400 * 1000000000000LL, 4, ""},
+      {"0.25min rest", 1, 15 * 1000000000000LL, 7, ""},
+      {"2e1min", 1, 1200 * 1000000000000LL, 6, ""},
+      {"2562h", 1, 9223200 * 1000000000000LL, 5, ""},
+      {"2563h", 0, 0, 0, "time '2563h' is out of range"},
+      {"1e999h", 0, 0, 0, "time '1e999h' is out of range"},
+      {"4k7min", 0, 0, 0, "malformed time '4k7min'"},    // no SI letter before min
+      {"10mins", 0, 0, 0, "malformed time '10mins'"},
+      {"1H", 0, 0, 0, "malformed time '1H'"},             // written exactly
+      {"1hs", 0, 0, 0, "malformed time '1hs'"},
+      {"min", 0, 0, 0, "expected a time"},
+      {"10 min", 0, 0, 2, "(write 10min)"},
+      {"1.5 h", 0, 0, 3, "(write 1.5h)"},
       {"10 ce", 1, 10000000000000LL, 2, ""},     // a bare number is seconds
       {"10s s", 1, 10000000000000LL, 3, ""},     // no unit of its own: for the caller
       {"1 press", 1, 1000000000000LL, 1, ""},
@@ -93,4 +108,15 @@ TEST(TimeText, FrequenciesAndPercentages) {
     EXPECT_DOUBLE_EQ(value, c.result ? c.value : -1) << c.text;
     EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
   }
+}
+
+// What the command line tells apart as a unit parted from its number.
+TEST(TimeText, UnitWords) {
+  struct Case { const char* text; bool unit; };
+  const Case cases[] = {
+      {"ms", true},  {"s", true},    {"min", true},  {"h", true},   {"kHz", true}, {"Hz", true}, {"khz", true},
+      {"m", true},   {"%", true},    {"us", true},   {"", false},   {"run.txt", false}, {"msec", false},
+      {"10ms", false}, {"hz2", false}, {"-", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(isUnitWord(c.text), c.unit) << c.text;
 }

@@ -11,31 +11,45 @@
 
 namespace {
 
-const std::size_t BLOCK_SIZES[] = {1, 2, 3, 7, 64, VcdReader::BLOCK_SIZE};
+// Blocks of several sizes, down to one byte, each with the changes read in
+// turn or ahead.
+struct Reading {
+  std::size_t blockSize;
+  VcdPlay play;
+};
+const Reading READINGS[] = {{1, VcdPlay::AHEAD},  {2, VcdPlay::IN_TURN}, {3, VcdPlay::AHEAD},
+                            {7, VcdPlay::IN_TURN}, {64, VcdPlay::AHEAD}, {VcdReader::BLOCK_SIZE, VcdPlay::IN_TURN}};
 
-// Reads text in blocks of each size; expects the same outcome from each and
+// Expects reading b to give what reading a gave.
+void expectSame(bool aOk, const VcdStimulus& a, const InputError& aError, bool bOk, const VcdStimulus& b,
+                const InputError& bError, const std::string& what) {
+  EXPECT_EQ(bOk, aOk) << what;
+  EXPECT_EQ(bError.text(), aError.text()) << what;
+  EXPECT_EQ(bError.line, aError.line) << what;
+  EXPECT_EQ(b.end, a.end) << what;
+  EXPECT_EQ(b.changes.size(), a.changes.size()) << what;
+  for (std::size_t i = 0; i < b.changes.size() && i < a.changes.size(); ++i) {
+    EXPECT_EQ(b.changes[i].time, a.changes[i].time) << what << ", change " << i;
+    EXPECT_EQ(b.changes[i].pin, a.changes[i].pin) << what << ", change " << i;
+    EXPECT_EQ(b.changes[i].level, a.changes[i].level) << what << ", change " << i;
+  }
+  for (int pin = 0; pin < PIN_COUNT; ++pin) {
+    EXPECT_EQ(b.initial[pin], a.initial[pin]) << what;
+    EXPECT_EQ(b.mapped[pin], a.mapped[pin]) << what;
+  }
+}
+
+// Reads text in each of READINGS; expects the same outcome from each and
 // gives it.
 bool readVcd(const std::string& text, const std::string& file, const std::string signals[PIN_COUNT],
              VcdStimulus& v, InputError& error) {
   bool ok = readVcdText(text, file, signals, v, error);
-  for (std::size_t blockSize : BLOCK_SIZES) {
+  for (const Reading& r : READINGS) {
     VcdStimulus other;
     InputError otherError;
-    bool otherOk = readVcdText(text, file, signals, other, otherError, blockSize);
-    EXPECT_EQ(otherOk, ok) << "block size " << blockSize;
-    EXPECT_EQ(otherError.text(), error.text()) << "block size " << blockSize;
-    EXPECT_EQ(otherError.line, error.line) << "block size " << blockSize;
-    EXPECT_EQ(other.end, v.end) << "block size " << blockSize;
-    EXPECT_EQ(other.changes.size(), v.changes.size()) << "block size " << blockSize;
-    for (std::size_t i = 0; i < other.changes.size() && i < v.changes.size(); ++i) {
-      EXPECT_EQ(other.changes[i].time, v.changes[i].time) << "block size " << blockSize << ", change " << i;
-      EXPECT_EQ(other.changes[i].pin, v.changes[i].pin) << "block size " << blockSize << ", change " << i;
-      EXPECT_EQ(other.changes[i].level, v.changes[i].level) << "block size " << blockSize << ", change " << i;
-    }
-    for (int pin = 0; pin < PIN_COUNT; ++pin) {
-      EXPECT_EQ(other.initial[pin], v.initial[pin]) << "block size " << blockSize;
-      EXPECT_EQ(other.mapped[pin], v.mapped[pin]) << "block size " << blockSize;
-    }
+    bool otherOk = readVcdText(text, file, signals, other, otherError, r.blockSize, r.play);
+    expectSame(ok, v, error, otherOk, other, otherError,
+               "block size " + std::to_string(r.blockSize) + (r.play == VcdPlay::AHEAD ? " ahead" : " in turn"));
   }
   return ok;
 }
@@ -159,6 +173,41 @@ TEST(VcdCodeTable, CodesThatBeginOthersAndPinsThatAddUp) {
   EXPECT_EQ(codes.longest(), 300u);
 }
 
+// A dump that is off records nothing: the x values that $dumpoff lists are
+// not played, the pins keep their levels, and at $dumpon a value is a change
+// only where it differs from them, so a clock high before $dumpoff and high
+// at $dumpon makes no edge; a signal mapped to two pins is judged for each.
+TEST(Vcd, DumpOffRecordsNothing) {
+  const char* text =
+      "$timescale 1ns $end\n$var wire 1 ! clk $end\n$var wire 1 # ce $end\n$var wire 1 % rst $end\n"
+      "$enddefinitions $end\n"
+      "#0\n$dumpvars\n0!\n1#\nx%\n$end\n"
+      "#5\n1!\n0%\n"
+      "#10\n$dumpoff\nx!\nx#\nx%\n$end\n"
+      "#20\n$dumpon\n1!\n0#\n0%\n$end\n"
+      "#25\n0!\n"
+      "#30\n$dumpoff\nx!\nx#\nx%\n$end\n#35\n1!\n"
+      "#40\n$dumpon\n0!\n0#\n1%\n$end\n$dumpall\n0!\n0#\n1%\n$end\n";
+  const std::string signals[PIN_COUNT] = {"clk", "ce", "rst"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "off.vcd", signals, v, error)) << error.text();
+  EXPECT_EQ(v.initial[PIN_RST], U);
+  // At 20 ns only CE differs; at 40 ns only RST (the clock's 1 at 35 ns came
+  // while the dump was off). $dumpall's values are played as they are.
+  expectChanges(v, {{5000, PIN_CLK, H}, {5000, PIN_RST, L}, {20000, PIN_CE, L}, {25000, PIN_CLK, L},
+                    {40000, PIN_RST, H}, {40000, PIN_CLK, L}, {40000, PIN_CE, L}, {40000, PIN_RST, H}},
+                "dump off");
+  EXPECT_EQ(v.end, 40000);
+
+  const std::string twice[PIN_COUNT] = {"clk", "clk", ""};
+  ASSERT_TRUE(readVcd("$var wire 1 ! clk $end\n$enddefinitions $end\n#0\n0!\n#1\n1!\n#2\n$dumpoff x! $end\n"
+                      "#3\n$dumpon 1! $end\n",
+                      "twice.vcd", twice, v, error))
+      << error.text();
+  expectChanges(v, {{1000, PIN_CLK, H}, {1000, PIN_CE, H}}, "one signal on two pins");
+}
+
 // Time stamps as far as the simulation's range goes, in every kind of unit:
 // 1 fs ticks fill 64 bits long before that range ends.
 TEST(Vcd, TimeRange) {
@@ -212,6 +261,90 @@ TEST(Vcd, ScopedNames) {
   ASSERT_TRUE(readVcd(deep, "deep.vcd", signals, v, error)) << error.text().substr(0, 200);
   EXPECT_EQ(v.initial[PIN_CLK], H);
   expectChanges(v, {{5000, PIN_CLK, L}}, "deep");
+}
+
+// A bit of a vector as a pin: by its index in the vector's range, however
+// the range is written (a token of its own, on the name, ascending, none),
+// from the digit at its place; a value with fewer digits extends to the
+// left. A 1-bit signal declared with the index comes before the vector's bit.
+TEST(Vcd, BitsOfVectors) {
+  const char* head =
+      "$timescale 1ns $end $scope module tb $end\n"
+      "$var reg 4 \" bus [3:0] $end\n"
+      "$var reg 8 # asc[0:7] $end\n"
+      "$var wire 4 $ w $end\n"
+      "$var wire 4 % v [3:0] $end\n$var wire 1 & v [2] $end\n"
+      "$upscope $end $enddefinitions $end\n";
+  std::string text = std::string(head) +
+                     "#0\n$dumpvars b0100 \" b01000000 # b0 $ b0 % 0& $end\n"
+                     "#1\nb1 \"\n"            // extended with 0: bus[2] 0, bus[0] 1
+                     "#2\nbx \"\n"            // extended with x
+                     "#3\nb1z \"\n"           // bus[0] z, bus[2] from the leading 1: 0
+                     "#4\nb1000 $\nb0 #\n"    // w[3] rises; asc[1] falls
+                     "#5\nb1011 %\n1&\n";     // v[2] is the 1-bit signal's, not the vector's
+  struct Case {
+    const char* name;
+    std::string signals[PIN_COUNT];
+    Level initial[PIN_COUNT];
+    std::vector<Expected> changes;
+  };
+  const Case cases[] = {
+      {"two bits of one vector",
+       {"tb.bus[2]", "bus[0]", ""},
+       {H, L, U},
+       {{1000, PIN_CLK, L}, {1000, PIN_CE, H}, {2000, PIN_CLK, U}, {2000, PIN_CE, U}, {3000, PIN_CLK, L},
+        {3000, PIN_CE, U}}},
+      {"an ascending range, written on the name", {"", "asc[1]", ""}, {U, H, U}, {{4000, PIN_CE, L}}},
+      {"no range: [3:0]", {"", "", "w[3]"}, {U, U, L}, {{4000, PIN_RST, H}}},
+      {"the 1-bit signal of the index first", {"v[2]", "", ""}, {L, U, U}, {{5000, PIN_CLK, H}}},
+  };
+  for (const Case& c : cases) {
+    VcdStimulus v;
+    InputError error;
+    ASSERT_TRUE(readVcd(text, "b.vcd", c.signals, v, error)) << c.name << ": " << error.text();
+    for (int pin = 0; pin < PIN_COUNT; ++pin) EXPECT_EQ(v.initial[pin], c.initial[pin]) << c.name << " " << pin;
+    ASSERT_EQ(v.changes.size(), c.changes.size()) << c.name;
+    for (std::size_t i = 0; i < c.changes.size(); ++i) {
+      EXPECT_EQ(v.changes[i].time, c.changes[i].time) << c.name << " " << i;
+      EXPECT_EQ(v.changes[i].pin, c.changes[i].pin) << c.name << " " << i;
+      EXPECT_EQ(v.changes[i].level, c.changes[i].level) << c.name << " " << i;
+    }
+  }
+  // The full names of the pins' signals, for the table's header.
+  const std::string named[PIN_COUNT] = {"bus[2]", "v[2]", "w[1]"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "b.vcd", named, v, error)) << error.text();
+  EXPECT_EQ(v.signals[PIN_CLK], "tb.bus[2]");
+  EXPECT_EQ(v.signals[PIN_CE], "tb.v[2]");
+  EXPECT_EQ(v.signals[PIN_RST], "tb.w[1]");
+
+  struct Fault { std::string text; const char* signal; const char* message; };
+  const Fault faults[] = {
+      {head, "tb.bus[4]", "signal 'tb.bus[4]' for CLK: tb.bus has no bit 4 (its bits are [3:0])"},
+      {head, "asc[-1]", "tb.asc has no bit -1 (its bits are [0:7])"},
+      {head, "bus[x]", "no signal 'bus[x]' for CLK"},
+      {head, "clock", "no signal 'clock' for CLK (its 1-bit signals: tb.v[2]); a pin takes one bit of a vector too, "
+                      "as NAME[0]: tb.bus[3:0] (4 bits), tb.asc[0:7] (8 bits), tb.w[3:0] (4 bits), tb.v[3:0] (4 bits)"},
+      {head, "v", "signal 'v' for CLK is ambiguous: tb.v[3:0], tb.v[2]; name it with its scope"},
+      {std::string(head) + "#1\nb1q00 \"\n", "bus[2]", "malformed value 'q' for a signal mapped to a pin"},
+      {std::string(head) + "#1\nb1" + std::string(1, '\0') + "00 \"\n", "bus[2]",
+       "malformed value '\\x00' for a signal mapped to a pin"},
+      // More digits than the vector has bits, in blocks of any size.
+      {std::string(head) + "#1\nb00100 \"\n", "bus[2]",
+       "a value of 5 digits, more than the width of the vector that CLK takes a bit of"},
+      {std::string(head) + "#1\nb" + std::string(200, '0') + " \"\n", "bus[2]",
+       "a value of 200 digits, more than the width of the vector that CLK takes a bit of"},
+      {"$var wire 70000 ! huge $end $enddefinitions $end\n", "huge[3]",
+       "a pin takes a bit of a vector of at most 65536 bits, and huge has 70000"},
+  };
+  for (const Fault& f : faults) {
+    const std::string signals[PIN_COUNT] = {f.signal, "", ""};
+    VcdStimulus stimulus;
+    InputError fault;
+    EXPECT_FALSE(readVcd(f.text, "b.vcd", signals, stimulus, fault)) << f.signal;
+    EXPECT_NE(fault.message.find(f.message), std::string::npos) << f.signal << ": " << fault.message;
+  }
 }
 
 TEST(Vcd, Faults) {
@@ -365,9 +498,8 @@ TEST(Vcd, LongValuesAndCommentsAmongTheChanges) {
   VcdStimulus v;
   InputError error;
   ASSERT_TRUE(readVcd(text, "long.vcd", signals, v, error)) << error.text();
-  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}, {3000, PIN_CLK, U}, {4000, PIN_CLK, H},
-                    {4000, PIN_CLK, H}},
-                "long");
+  // The x that $dumpoff lists is not played; $dumpall's value is.
+  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}, {4000, PIN_CLK, H}, {4000, PIN_CLK, H}}, "long");
 }
 
 namespace {

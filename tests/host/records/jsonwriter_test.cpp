@@ -137,7 +137,7 @@ TEST(RunSummary, JsonReadBackByPython) {
   summary.figures.simulated = 3000000000001LL;
   summary.figures.wallSeconds = 0.0123456789;
   summary.statistics = RunStatistics(2);
-  summary.statistics.windowLatched(1000);
+  summary.statistics.windowLatched(true, 1000);
   summary.statistics.modeChanged(0);
   summary.statistics.gateClosed(1500000);
   summary.expectations = {
@@ -168,5 +168,55 @@ TEST(RunSummary, JsonReadBackByPython) {
                  "run.txt:9 run.txt 9 9 mode 2 FREQUENCY never reached None\n"
                  "['frequency', 'time'] {'windows': 1, 'min': 1000, 'max': 1000, 'mean': 1000, 'stddev': None} "
                  "{'gatePeriods': 1, 'totalSeconds': 1.5}\n");
+}
+
+// A measured run: the reference's exact figures of the modes it was in, the
+// clock, the warnings with their amounts; a reading expectation's got as a
+// number, the statement beside a command-line statement's option.
+TEST(RunSummary, JsonOfTheReferenceAndTheWarnings) {
+  const int64_t SEC = 1000000000000LL;
+  RunSummary summary;
+  summary.statistics = RunStatistics(0);
+  summary.statistics.gateClosed(2400000000);
+  RunFigures& f = summary.figures;
+  f.referenced = true;
+  f.reference.time.periods = 1;
+  f.reference.time.openPs = 2400 * SEC;
+  f.reference.time.addedPs = 2400 * SEC;
+  f.reference.time.openAtEndPs = SEC / 2;
+  GatePeriod period;
+  period.closedAt = 2400 * SEC;
+  period.openPs = 2400 * SEC;
+  period.addedUnits = 2400000000;
+  period.mode = 0;
+  period.readingGiven = true;
+  period.reading = -1894967296;
+  f.reference.time.kept = {period};
+  f.reference.clock = ClockFigures{3, SEC, 3 * SEC};
+  f.warnings.note(WarningKind::READING_WRAPPED, 2400 * SEC);
+  f.warnings.note(WarningKind::TRUNCATION, SEC);
+  f.warnings.addAmount(WarningKind::TRUNCATION, 900000);
+  Expectation e{2401 * SEC, Expectation::Kind::READING, 5, 5, "", "--do", 0, "--do 'expect at 2401s reading 5'"};
+  e.statement = "expect at 2401s reading 5";
+  summary.expectations = {e};
+  summary.outcomes = {{ExpectationOutcome::State::FAILED, "-1894967296"}};
+  std::string out = python(summaryJson(summary),
+                           "c = data[\"expectations\"][\"checks\"][0]\n"
+                           "print(c[\"file\"], c[\"statement\"], c[\"got\"] + 1, c[\"untilSeconds\"], "
+                           "c[\"gotAtSeconds\"])\n"
+                           "r = data[\"reference\"]\n"
+                           "print(sorted(r), r[\"time\"])\n"
+                           "print(r[\"clock\"], r[\"mismatches\"])\n"
+                           "for w in data[\"warnings\"]: print(w)\n");
+  EXPECT_EQ(out, "--do expect at 2401s reading 5 -1894967295 None None\n"
+                 "['clock', 'firstMismatchSeconds', 'mismatches', 'time'] {'gatePeriods': 1, 'exactSeconds': 2400, "
+                 "'addedSeconds': 2400, 'droppedSeconds': 0, 'openAtEndSeconds': 0.5, 'periods': [{'closedSeconds': "
+                 "2400, 'exactSeconds': 2400, 'addedSeconds': 2400, 'reading': -1894967296}]}\n"
+                 "{'rises': 3, 'firstRiseSeconds': 1, 'lastRiseSeconds': 3, 'meanHz': 1} 0\n"
+                 "{'id': 'reading-wrapped', 'firstSeconds': 2400, 'count': 1, 'amountSeconds': None, 'text': 'warning: "
+                 "the reading wrapped past 32 bits, first at 2400s (1 time): it holds the measurement modulo 2^32'}\n"
+                 "{'id': 'truncation', 'firstSeconds': 1, 'count': 1, 'amountSeconds': 9e-07, 'text': \"warning: the "
+                 "reading fell a whole unit short of the exact gate time, first at 1s (1 close); the closes' "
+                 "truncation dropped 0.0000009s in all\"}\n");
 }
 #endif

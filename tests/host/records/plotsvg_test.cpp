@@ -31,10 +31,10 @@ std::size_t count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The texts of the first stretch's tick labels, bottom up.
-std::vector<std::string> tickLabels(const std::string& svg) {
+// The texts of the first group of labels of the class.
+std::vector<std::string> labelsOf(const std::string& svg, const char* cls) {
   std::vector<std::string> labels;
-  std::size_t group = svg.find("<g class=\"ylabel\"");
+  std::size_t group = svg.find(std::string("<g class=\"") + cls + "\"");
   std::size_t end = svg.find("</g>", group);
   for (std::size_t at = svg.find("<text", group); at < end; at = svg.find("<text", at + 1)) {
     std::size_t from = svg.find('>', at) + 1;
@@ -42,6 +42,9 @@ std::vector<std::string> tickLabels(const std::string& svg) {
   }
   return labels;
 }
+
+// The texts of the first stretch's tick labels, bottom up.
+std::vector<std::string> tickLabels(const std::string& svg) { return labelsOf(svg, "ylabel"); }
 
 }  // namespace
 
@@ -136,4 +139,101 @@ TEST(PlotSvg, LanesMergeEdgesByColumn) {
   EXPECT_NE(svg.find("<g class=\"undefined\" fill=\"#f9d4a6\">\n<rect x=\"306\" y=\"402\" width=\"210\" height=\"20\"/>", rst),
             std::string::npos) << svg.substr(rst);
   EXPECT_NE(svg.find("H306V412H516V422H936\"", rst), std::string::npos);   // undefined at mid height
+}
+
+namespace {
+
+// The texts of the time axis's labels, left to right.
+std::vector<std::string> timeLabels(const std::string& svg) { return labelsOf(svg, "xlabel"); }
+
+// The attribute of each element of the first group of the class after
+// from.
+std::vector<std::string> attributes(const std::string& svg, std::size_t from, const char* cls, const char* element,
+                                    const char* attribute) {
+  std::vector<std::string> values;
+  std::size_t group = svg.find(std::string("<g class=\"") + cls + "\"", from);
+  std::size_t end = svg.find("</g>", group);
+  std::string open = std::string("<") + element + " ", key = std::string(" ") + attribute + "=\"";
+  for (std::size_t at = svg.find(open, group); at < end; at = svg.find(open, at + 1)) {
+    std::size_t value = svg.find(key, at) + key.size();
+    values.push_back(svg.substr(value, svg.find('"', value) - value));
+  }
+  return values;
+}
+
+}  // namespace
+
+// The time axis in seconds, minutes or hours as the run's length suits;
+// seconds take no SI prefix above 1.
+TEST(PlotSvg, TimeAxisInTheRunsUnit) {
+  struct Case {
+    int64_t until;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {S / 100, {"0", "1ms", "2ms", "3ms", "4ms", "5ms", "6ms", "7ms", "8ms", "9ms", "10ms"}},
+      {300 * S, {"0", "50s", "100s", "150s", "200s", "250s", "300s"}},
+      {2700 * S, {"0", "5min", "10min", "15min", "20min", "25min", "30min", "35min", "40min", "45min"}},
+      {600 * S, {"0", "1min", "2min", "3min", "4min", "5min", "6min", "7min", "8min", "9min", "10min"}},
+      {10 * 3600 * S, {"0", "1h", "2h", "3h", "4h", "5h", "6h", "7h", "8h", "9h", "10h"}},
+  };
+  for (const Case& c : cases) {
+    PlotSvg plot(nullptr, "p.svg", runOf(c.until, Mode::TIME_SECS));
+    plot.frame(c.until, Mode::TIME_SECS, 2000000000, 64, "");
+    std::string svg = picture(plot);
+    EXPECT_EQ(timeLabels(svg), c.labels) << c.until;
+    // 2000 s of reading in seconds: "2000s", not "2ks".
+    EXPECT_EQ(tickLabels(svg).back(), "2500s") << c.until;
+  }
+}
+
+// Every stretch's tick labels stand on its own grid lines: the first's in
+// the margin, a later one's inside it.
+TEST(PlotSvg, TickLabelsOnTheirGridLines) {
+  PlotSvg plot(nullptr, "p.svg", runOf(4 * S, Mode::COUNT));
+  plot.frame(S, Mode::COUNT, 1000, 0, "");
+  plot.frame(2 * S, Mode::TIME_SECS, 500000, 64, "");
+  plot.frame(3 * S, Mode::TIME_SECS, 900000, 64, "");
+  std::string svg = picture(plot);
+  for (std::size_t stretch = svg.find("<g class=\"stretch\">"); stretch != std::string::npos;
+       stretch = svg.find("<g class=\"stretch\">", stretch + 1)) {
+    std::vector<std::string> lines = attributes(svg, stretch, "ytick", "line", "y1");
+    std::vector<std::string> labels = attributes(svg, stretch, "ylabel", "text", "y");
+    ASSERT_EQ(lines.size(), labels.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_DOUBLE_EQ(std::stod(labels[i]), std::stod(lines[i]) + 4) << i;
+  }
+}
+
+// Each lane is named by what drives it, cut to its end when long; the title
+// gives the reference's figures of the modes shown and counts the warnings.
+TEST(PlotSvg, LanesNamedByTheirSignalsAndTheTitlesExactFigures) {
+  RunStart start = runOf(2 * S, Mode::COUNT);
+  start.drivers[PIN_CLK] = "tb.tx";
+  start.drivers[PIN_CE] = "tb.board.meter.enable";
+  start.drivers[PIN_RST] = "low";
+  PlotSvg plot(nullptr, "p.svg", start);
+  plot.frame(S, Mode::COUNT, 1000, 0, "");
+  plot.frame(2 * S, Mode::TIME_SECS, 500000, 64, "");
+  RunFigures figures;
+  figures.referenced = true;
+  figures.reference.count.edges = 1001;
+  figures.reference.time.periods = 2;
+  figures.reference.time.openPs = 9 * S / 10000;
+  figures.warnings.note(WarningKind::TRUNCATION, S);
+  figures.warnings.note(WarningKind::SHORT_GATE, S);
+  std::string svg = plot.picture(figures);
+  EXPECT_NE(svg.find("<title>CLK &lt;- tb.tx</title><text x=\"88\" y=\"331\" font-weight=\"bold\">CLK</text>"
+                     "<text x=\"88\" y=\"342\" font-size=\"9\" fill=\"#555\">&lt;- tb.tx</text>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<title>CE &lt;- tb.board.meter.enable</title>"), std::string::npos);
+  EXPECT_NE(svg.find(">&lt;- ...enable</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">&lt;- low</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>warnings: short-gate, truncation</title>0s simulated, 0 frames, 0 events (pin 0, "
+                     "call-back 0); exact: 0.0009s gate time in 2 periods, 1001 edges counted; 2 warnings</text>"),
+            std::string::npos)
+      << svg;
+  // Unnamed, the lane has its pin's name alone.
+  PlotSvg bare(nullptr, "p.svg", runOf(2 * S, Mode::COUNT));
+  EXPECT_NE(picture(bare).find("font-weight=\"bold\" fill=\"#333\">CLK</text>"), std::string::npos);
 }

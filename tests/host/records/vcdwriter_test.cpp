@@ -18,8 +18,19 @@ const Level L = Level::LOW, H = Level::HIGH, U = Level::UNDEFINED;
 std::string readFile(const std::string& path) {
   std::string text;
   InputError error;
-  return readWholeFile(path, text, error) ? text : std::string();
+  return readWholeFile(path, std::size_t(1) << 20, "a test", text, error) ? text : std::string();
 }
+
+// A stream that closes when it goes; the writer does not own it.
+struct Stream {
+  explicit Stream(const char* path, const char* mode) : file(std::fopen(path, mode)) {}
+  ~Stream() {
+    if (file) std::fclose(file);
+  }
+  Stream(const Stream&) = delete;
+  Stream& operator=(const Stream&) = delete;
+  std::FILE* file;
+};
 
 // A run of 10 ns in COUNT with RST undefined from the start: events at 0
 // (folded into $dumpvars), pins at 2 ns, frames at 5, 6 and 8 ns (6 ns
@@ -31,7 +42,8 @@ std::string smallRun(const char* path) {
   start.until = 10000;
   start.levels[PIN_RST] = U;
   start.mode = 3;
-  VcdWriter writer(std::fopen(path, "wb"), path, start);
+  Stream stream(path, "wb");
+  VcdWriter writer(stream.file, path, start);
   const Level atZero[] = {H, H, U}, atTwo[] = {L, H, L}, atEight[] = {L, U, L};
   writer.pinsChanged(0, atZero);
   writer.pinsChanged(2000, atTwo);
@@ -119,7 +131,8 @@ TEST(VcdWriter, LongTimesAndAFailedWrite) {
   std::ofstream("vcdwriter-test.vcd") << "x";
   RunStart start;
   start.until = 9000000000000000000;
-  VcdWriter writer(std::fopen("vcdwriter-test.vcd", "rb"), "out.vcd", start);
+  Stream readOnly("vcdwriter-test.vcd", "rb");
+  VcdWriter writer(readOnly.file, "out.vcd", start);
   const Level levels[] = {H, H, L};
   writer.pinsChanged(1234567890123456789, levels);
   RunFigures figures;
@@ -128,7 +141,8 @@ TEST(VcdWriter, LongTimesAndAFailedWrite) {
   EXPECT_FALSE(writer.finished(figures, failure));
   EXPECT_EQ(failure, "out.vcd: the VCD file could not be written completely");
 
-  VcdWriter good(std::fopen("vcdwriter-test.vcd", "wb"), "out.vcd", start);
+  Stream writable("vcdwriter-test.vcd", "wb");
+  VcdWriter good(writable.file, "out.vcd", start);
   good.pinsChanged(1000000000, levels);
   good.pinsChanged(1234567890123456789, start.levels);
   EXPECT_TRUE(good.finished(figures, failure));

@@ -35,7 +35,7 @@ std::string describe(const Options& o) {
   auto add = [&](const char* field, const std::string& value) {
     if (!value.empty()) items.push_back(std::string(field) + "=" + value);
   };
-  add("scenario", o.scenario);
+  for (const std::string& scenario : o.scenarios) add("scenario", scenario);
   add("dll", o.dll);
   add("vcd", o.vcd);
   add("clk", o.signals[PIN_CLK]);
@@ -46,11 +46,14 @@ std::string describe(const Options& o) {
   add("panel", o.panel);
   add("plot", o.plot);
   add("vcd-out", o.vcdOut);
+  add("junit", o.junit);
+  if (o.jobs) items.push_back("jobs=" + std::to_string(o.jobs));
   if (o.windowSize != -1) items.push_back("window-size=" + std::to_string(o.windowSize));
   if (o.rows != Rows::FRAMES) items.push_back("rows=" + std::to_string(o.rows));
   for (const OptionStatement& s : o.statements)
     items.push_back("[" + s.text + "|" + s.option + (s.fromDo ? "|do]" : "]"));
   if (o.live) items.push_back("live");
+  if (o.strict) items.push_back("strict");
   if (o.quiet) items.push_back("quiet");
   if (o.help) items.push_back("help");
   if (o.version) items.push_back("version");
@@ -75,12 +78,15 @@ const EffectCase EFFECT_CASES[] = {
     {{"--panel=end.png"}, "panel=end.png"},
     {{"--plot", "run.svg"}, "plot=run.svg"},
     {{"--vcd-out=run.vcd"}, "vcd-out=run.vcd"},
+    {{"--junit", "report.xml"}, "junit=report.xml"},
+    {{"--jobs", "4"}, "jobs=4"},
+    {{"-j", "64"}, "jobs=64"},
+    {{"-j=007"}, "jobs=7"},
     {{"--window-size", "auto"}, "window-size=0"},
     {{"--window-size", "x1"}, "window-size=1"},
     {{"--window-size=x2"}, "window-size=2"},
     {{"--rows", "events"}, "rows=2"},
     {{"--rows=all"}, "rows=3"},
-    {{"--rows", "all", "--rows", "frames"}, ""},
     {{"--mode", "count"}, "[mode count|--mode count]"},
     {{"--gatepol=1"}, "[gatepol 1|--gatepol 1]"},
     {{"--rstedge", "falling"}, "[rstedge falling|--rstedge falling]"},
@@ -91,17 +97,20 @@ const EffectCase EFFECT_CASES[] = {
     {{"--do", "at 1s ce low"}, "[at 1s ce low|--do 'at 1s ce low'|do]"},
     {{"--do="}, "[|--do ''|do]"},
     {{"--live"}, "live"},
+    {{"--strict"}, "strict"},
     {{"--quiet"}, "quiet"},
     {{"-q"}, "quiet"},
     {{"--help"}, "help"},
     {{"-h"}, "help"},
     {{"/?"}, "help"},
     {{"--version"}, "version"},
-    // Statements keep their order; a later value replaces an earlier one.
+    // Statements keep their order; --do and the options of statements may
+    // repeat (the statements' reader refuses a second of those that come
+    // once).
     {{"--do", "mode 1", "--clock=1kHz", "--do", "at 1s ce low"},
      "[mode 1|--do 'mode 1'|do] [clock 1kHz|--clock 1kHz] [at 1s ce low|--do 'at 1s ce low'|do]"},
-    {{"--dll", "a.dll", "--dll=b.dll", "--window-size", "x2", "--window-size", "auto"},
-     "dll=b.dll window-size=0"},
+    {{"--mode", "1", "--mode", "2", "--do", "x", "--do", "x"},
+     "[mode 1|--mode 1] [mode 2|--mode 2] [x|--do 'x'|do] [x|--do 'x'|do]"},
     // The scenario file: anywhere, "-" too, and anything after "--".
     {{"run.txt", "-q"}, "scenario=run.txt quiet"},
     {{"-q", "run.txt", "--live"}, "scenario=run.txt live quiet"},
@@ -109,11 +118,19 @@ const EffectCase EFFECT_CASES[] = {
     {{"--", "--live"}, "scenario=--live"},
     {{"-q", "--", "/?"}, "scenario=/? quiet"},
     {{"--", "--"}, "scenario=--"},
+    // Several scenario files (or folders), in the order given: a batch.
+    {{"a.txt", "-q", "b.txt"}, "scenario=a.txt scenario=b.txt quiet"},
+    {{"a.txt", "--", "-"}, "scenario=a.txt scenario=-"},
+    {{"tests/", "a.txt", "tests/"}, "scenario=tests/ scenario=a.txt scenario=tests/"},
     // The next argument is the value, whatever it looks like.
     {{"--dll", "--live"}, "dll=--live"},
     {{"--do", "--"}, "[--|--do '--'|do]"},
     {{"--panel", "a=b.png"}, "panel=a=b.png"},
     {{"--csv=x=y.csv"}, "csv=x=y.csv"},
+    // A unit word is a scenario file when no number comes before it.
+    {{"--until", "10s", "ms"}, "scenario=ms [until 10s|--until 10s]"},
+    {{"--dll", "m1", "ms"}, "scenario=ms dll=m1"},
+    {{"--until", "10", "--", "ms"}, "scenario=ms [until 10|--until 10]"},
     {{}, ""},
 };
 
@@ -145,8 +162,31 @@ TEST(Options, FaultsNameTheArgument) {
       {{"--window-size=X1"}, "--window-size=X1: the window size is auto, x1 or x2"},
       {{"--rows", "event"}, "--rows: the choice of rows is frames, events or all"},
       {{"--rows="}, "--rows: needs a value"},
-      {{"a.txt", "-q", "b.txt"}, "b.txt: a second scenario file (the first is a.txt)"},
-      {{"a.txt", "--", "-"}, "-: a second scenario file (the first is a.txt)"},
+      {{"--jobs", "0"}, "--jobs: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs", "65"}, "--jobs: the number of jobs is a whole number from 1 to 64"},
+      {{"-j", "99999999999"}, "-j: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs=-1"}, "--jobs=-1: the number of jobs is a whole number from 1 to 64"},
+      {{"-j", "4x"}, "-j: the number of jobs is a whole number from 1 to 64"},
+      {{"--jobs="}, "--jobs: needs a value"},
+      // Every other option comes once: a second is refused, not taken over
+      // the first.
+      {{"--csv", "a.csv", "--csv", "b.csv"}, "--csv b.csv: a second --csv; the first is --csv a.csv"},
+      {{"--dll=a.dll", "--dll", "b.dll"}, "--dll b.dll: a second --dll; the first is --dll a.dll"},
+      {{"--vcd", "a.vcd", "--clk", "clk", "--vcd", "a.vcd"}, "--vcd a.vcd: a second --vcd; the first is --vcd a.vcd"},
+      {{"--clk", "a", "--ce", "b", "--clk=a"}, "--clk a: a second --clk; the first is --clk a"},
+      {{"--json", "s.json", "--panel", "p.png", "--plot", "r.svg", "--vcd-out", "r.vcd", "--json", "t.json"},
+       "--json t.json: a second --json; the first is --json s.json"},
+      {{"--rows", "all", "--rows", "frames"}, "--rows frames: a second --rows; the first is --rows all"},
+      {{"--window-size", "x2", "--window-size=auto"},
+       "--window-size auto: a second --window-size; the first is --window-size x2"},
+      {{"-q", "--live", "--quiet"}, "--quiet: a second --quiet; the first is -q"},
+      {{"--live", "--live"}, "--live: a second --live; the first is --live"},
+      // A unit parted from the number of a statement's value.
+      {{"--until", "10", "ms"}, "--until 10 ms: remove the space between the number and its unit (write --until 10ms)"},
+      {{"--frame=2.5", "s"}, "--frame 2.5 s: remove the space between the number and its unit (write --frame 2.5s)"},
+      {{"--clock", "period 1", "min"},
+       "--clock period 1 min: remove the space between the number and its unit (write --clock period 1min)"},
+      {{"run.txt", "--until", "1", "h"}, "--until 1 h: remove the space between the number and its unit (write --until 1h)"},
   };
   for (const Case& c : cases) {
     Options options;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,12 @@ struct Plan {
   int64_t frame, until;
 };
 
-// One run of the model with the reference beside it.
+// One run of the model with the reference beside it, told of the pin
+// events of CLK alone one by one or in the kernel's tallies.
 class CrossRun : public HostEvents, public PinObserver, public PopupWatcher {
 public:
-  explicit CrossRun(const Plan& plan)
-      : plan_(plan), changes_(plan.changes), source_(&changes_), part_(&properties_),
+  CrossRun(const Plan& plan, bool tallied)
+      : plan_(plan), tallied_(tallied), changes_(plan.changes), source_(&changes_), part_(&properties_),
         instance_(&properties_, &kernel_), mode_(plan.mode), gatePolarity_(plan.gatePolarity),
         resetEdge_(plan.resetEdge) {}
 
@@ -67,7 +69,7 @@ public:
     ASSERT_TRUE(model_);
     for (int pin = 0; pin < PIN_COUNT; ++pin) kernel_.pins[pin].level = plan_.initial[pin];
     reference_.reset(new ReferenceMeasurer(mode_, gatePolarity_, resetEdge_, plan_.initial));
-    kernel_.setObserver(this);
+    kernel_.setObserver(this, tallied_);
     kernel_.setModel(model_);
     kernel_.setHostEvents(this);
     model_->attachCircuit(&instance_, &kernel_);
@@ -110,6 +112,9 @@ public:
   void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override {
     if (reference_->pinEvent(time, levels).closes) closed(time);
   }
+  void clockTallied(const ClockTally& tally) override {
+    if (reference_->clockTallied(tally).closes) closed(tally.first);
+  }
   // PopupWatcher: the model has handled the click.
   void command(int id) override {
     int64_t now = kernel_.now();
@@ -140,6 +145,7 @@ private:
   }
 
   const Plan& plan_;
+  bool tallied_;
   std::vector<PinChange> changes_;
   ChangeSource source_;
   Kernel kernel_;
@@ -152,6 +158,28 @@ private:
   std::unique_ptr<ReferenceMeasurer> reference_;
   int mode_, gatePolarity_, resetEdge_;
 };
+
+// The reference's figures and warnings, each of them, as text.
+std::string figuresText(const ReferenceMeasurer& reference) {
+  const ReferenceFigures& f = reference.figures();
+  std::ostringstream text;
+  text << "clock " << f.clock.rises << " " << f.clock.firstRise << ".." << f.clock.lastRise;
+  text << "; count " << f.count.edges << " " << f.count.resets << " " << f.count.sinceReset << " [";
+  for (uint64_t before : f.count.beforeResets) text << " " << before;
+  text << " ]; windows " << f.windows.whole << " " << f.windows.minEdges << ".." << f.windows.maxEdges << " "
+       << f.windows.totalEdges << " [";
+  for (uint64_t edges : f.windows.edges) text << " " << edges;
+  text << " ]; time " << f.time.periods << " " << f.time.openPs << " " << f.time.addedPs << " " << f.time.droppedPs
+       << " " << f.time.openAtEndPs << " [";
+  for (const GatePeriod& p : f.time.kept)
+    text << " " << p.closedAt << ":" << p.openPs << ":" << p.addedUnits << ":" << p.readingGiven << ":" << p.reading;
+  text << " ]; mismatches " << f.mismatches << " " << f.firstMismatchAt << "; warnings";
+  for (int kind = 0; kind < WARNING_KINDS; ++kind) {
+    const LimitWarning& w = reference.warnings()[static_cast<WarningKind>(kind)];
+    text << " " << w.count << "@" << w.firstAt << "+" << w.amountPs;
+  }
+  return text.str();
+}
 
 }  // namespace
 
@@ -187,13 +215,20 @@ TEST(ReferenceCrossCheck, AgreesWithTheModel) {
        2500 * SEC},
   };
   for (const Plan& plan : plans) {
-    CrossRun run(plan);
-    run.play();
-    const ReferenceFigures& f = run.reference().figures();
-    EXPECT_EQ(f.mismatches, 0u) << plan.name << ", first at " << f.firstMismatchAt;
-    EXPECT_GT(run.reads, 10u) << plan.name;
-    if (plan.mode == Mode::TIME_SECS || plan.mode == Mode::TIME_HMS) {
-      EXPECT_GT(run.closes, 0u) << plan.name;
+    std::string figures[2];
+    for (bool tallied : {false, true}) {
+      std::string name = std::string(plan.name) + (tallied ? ", CLK in tallies" : ", each event");
+      CrossRun run(plan, tallied);
+      run.play();
+      const ReferenceFigures& f = run.reference().figures();
+      EXPECT_EQ(f.mismatches, 0u) << name << ", first at " << f.firstMismatchAt;
+      EXPECT_GT(run.reads, 10u) << name;
+      if (plan.mode == Mode::TIME_SECS || plan.mode == Mode::TIME_HMS) {
+        EXPECT_GT(run.closes, 0u) << name;
+      }
+      figures[tallied] = figuresText(run.reference()) + ", " + std::to_string(run.closes) + " closes read";
     }
+    // The tallies give the same figures and warnings as the events one by one.
+    EXPECT_EQ(figures[true], figures[false]) << plan.name;
   }
 }

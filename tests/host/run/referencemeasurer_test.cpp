@@ -59,6 +59,21 @@ struct Script {
       clk(first + i * period + period / 2, L);
     }
   }
+  // The same as clock, told at once as the kernel's tally of the events of
+  // CLK alone; no call-back may fall among them.
+  MeasureStep clockTally(int64_t first, int64_t period, int64_t edges) {
+    ClockTally tally;
+    tally.events = static_cast<uint64_t>(2 * edges);
+    tally.rises = static_cast<uint64_t>(edges);
+    tally.first = tally.firstRise = first;
+    tally.lastRise = first + (edges - 1) * period;
+    tally.last = tally.lastRise + period / 2;
+    tally.level = L;
+    upTo(first);
+    EXPECT_GT(nextCallBack, tally.last);
+    levels[PIN_CLK] = L;
+    return m.clockTallied(tally);
+  }
   // Rising CLK edges period apart, each high for half of it, from where the
   // last call left off (0 at first) until the next would not fall before end.
   void clockTo(int64_t end, int64_t period) {
@@ -305,6 +320,32 @@ TEST(ReferenceFrequency, ReadBeforeAWholeWindowIsWarned) {
   EXPECT_EQ(changed.m.figures().windows.whole, 1u);
 }
 
+// A frame shows FREQUENCY's 0 of the first second as the instrument must:
+// no result, no warning. The reading a run ends with is its result.
+TEST(ReferenceFrequency, FramesAreNoResultButTheEndIs) {
+  Script run(Mode::FREQUENCY);
+  run.clockTo(SEC / 4, MS);
+  run.m.show(SEC / 4, 0);
+  run.clockTo(SEC / 2, MS);
+  run.m.show(SEC / 2, 0);
+  EXPECT_EQ(run.warned(), "");
+  run.m.finish(SEC / 2);
+  EXPECT_EQ(run.warned(), "frequency-early");
+  EXPECT_EQ(run.warning(WarningKind::FREQUENCY_EARLY).firstAt, SEC / 2);
+
+  Script whole(Mode::FREQUENCY);
+  whole.clockTo(SEC + SEC / 2, MS);
+  whole.upTo(SEC + SEC / 2);
+  whole.m.show(SEC + SEC / 2, 1000);
+  whole.m.finish(SEC + SEC / 2);
+  EXPECT_EQ(whole.warned(), "");
+  EXPECT_EQ(whole.m.figures().windows.edges, (std::vector<uint64_t>{1000}));
+  // A frame past the display's limits warns as a read does.
+  Script secs(Mode::TIME_SECS);
+  secs.m.show(100 * SEC, 100000000);
+  EXPECT_EQ(secs.warned(), "secs-display");
+}
+
 // The eight digits' limits, read where the gate has been open from 0.
 TEST(ReferenceDisplay, TimeReadingsPastTheDigits) {
   struct Case {
@@ -353,6 +394,53 @@ TEST(ReferenceSteps, ResetAndGateAtOneEvent) {
   EXPECT_EQ(run.m.valueAt(6 * MS), 0);
   run.ce(7 * MS, H);
   EXPECT_EQ(run.m.valueAt(8 * MS), 1000);
+}
+
+// The events of CLK alone told in tallies, as the kernel tells a reference
+// that takes them so, come to what they do told one by one: the counts, the
+// clock's rises, and in a TIME mode the close that a reset left to the next
+// evaluate, made at the first of them.
+TEST(ReferenceSteps, ClockEventsInTallies) {
+  for (int mode : {Mode::TIME_SECS, Mode::TIME_HMS, Mode::FREQUENCY, Mode::COUNT}) {
+    Script each(mode), tallied(mode);
+    bool closes[2] = {false, false};
+    for (Script* run : {&each, &tallied}) {
+      bool& closed = closes[run == &tallied];
+      // Ten rising edges 100 us apart from first, one by one or in a tally.
+      auto clock = [&](int64_t first) {
+        if (run == &tallied) {
+          closed = run->clockTally(first, 100 * US, 10).closes || closed;
+          return;
+        }
+        for (int64_t i = 0; i < 10; ++i) {
+          closed = run->clk(first + i * 100 * US, H).closes || closed;
+          closed = run->clk(first + i * 100 * US + 50 * US, L).closes || closed;
+        }
+      };
+      clock(0);
+      run->ceAndRst(1 * MS + 50 * US, L, H);   // a reset, and the gate shuts
+      clock(1 * MS + 100 * US);
+      run->rst(3 * MS, L);
+      run->ce(3500 * US, H);
+      clock(4 * MS);
+      clock(900 * MS);
+      clock(1100 * MS);   // past the first call-back
+      run->read(2 * SEC);
+    }
+    const char* name = modeName(mode);
+    EXPECT_EQ(closes[0], closes[1]) << name;
+    EXPECT_EQ(closes[0], mode == Mode::TIME_SECS || mode == Mode::TIME_HMS) << name;
+    const ReferenceFigures& a = each.m.figures();
+    const ReferenceFigures& b = tallied.m.figures();
+    EXPECT_EQ(b.clock.rises, a.clock.rises) << name;
+    EXPECT_EQ(b.clock.firstRise, a.clock.firstRise) << name;
+    EXPECT_EQ(b.clock.lastRise, a.clock.lastRise) << name;
+    EXPECT_EQ(b.count.edges, a.count.edges) << name;
+    EXPECT_EQ(b.windows.totalEdges, a.windows.totalEdges) << name;
+    EXPECT_EQ(periodsOf(tallied.m), periodsOf(each.m)) << name;
+    EXPECT_EQ(tallied.m.valueAt(2 * SEC), each.m.valueAt(2 * SEC)) << name;
+    EXPECT_EQ(tallied.warned(), each.warned()) << name;
+  }
 }
 
 TEST(ReferenceSteps, TheStartAndThePanel) {

@@ -67,7 +67,8 @@ TEST(Session, PanelThatNobodySeesHasNoDigitWindows) {
     plan.progress = false;
 
     Report report(stdout, true);
-    ASSERT_TRUE(report.openCsv("session-test.csv", error)) << error.text();
+    FileFault fault;
+    ASSERT_TRUE(report.openCsv("session-test.csv", fault)) << fault.text();
     Session session(plan, report);
     std::string failure;
     ASSERT_TRUE(session.start(failure)) << failure;
@@ -82,7 +83,10 @@ TEST(Session, PanelThatNobodySeesHasNoDigitWindows) {
     session.play();
     session.finish();
     EXPECT_TRUE(session.failures().empty()) << c.name << ": " << session.failures()[0];
-    ASSERT_TRUE(report.closeCsv());
+    std::vector<std::string> failures;
+    session.commitOutputs(failures);
+    EXPECT_TRUE(failures.empty()) << c.name << ": " << failures[0];
+    ASSERT_TRUE(report.commitCsv(fault)) << fault.text();
     EXPECT_EQ(fileLines("session-test.csv"),
               (std::vector<std::string>{"time_s,mode,reading,display", "0.25,3,251,00000251",
                                         "0.5,0,200000,00.200000", "0.75,0,150000,00.150000",

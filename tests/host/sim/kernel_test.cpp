@@ -24,6 +24,12 @@ public:
   std::vector<std::string> log;
   std::vector<int64_t> askedTimes;   // currentTime during evaluate
   int64_t rescheduleAfter = -1;      // timerEvent asks for time + this, when >= 0
+  // At the evaluate of time at, a call-back asked for at + after (its id
+  // that time).
+  struct Ask {
+    int64_t at, after;
+  };
+  std::vector<Ask> asks;
 
   int pinIsDigital(const char*) override { return 1; }
   void attachCircuit(ISIMINSTANCE*, ISIMCIRCUIT*) override {}
@@ -42,6 +48,8 @@ public:
     int64_t now = -1;
     kernel_->currentTime(&now, -1);
     askedTimes.push_back(now);
+    for (const Ask& ask : asks)
+      if (ask.at == time) kernel_->scheduleCallback(time + ask.after, this, static_cast<int>(time + ask.after));
   }
   void timerEvent(int64_t time, int id) override {
     log.push_back("t" + std::to_string(time) + " timer " + std::to_string(id));
@@ -84,9 +92,12 @@ struct Fixture {
     kernel.setModel(&model);
     kernel.setHostEvents(&host);
   }
-  void play(int64_t end) {
+  void addChanges() {
     sortChanges(changes);
     kernel.addSource(&source);
+  }
+  void play(int64_t end) {
+    addChanges();
     EXPECT_TRUE(kernel.run(end, 1000));
   }
 };
@@ -360,4 +371,165 @@ TEST(Clock, APeriodAHairOffAWholePicosecond) {
     ClockRun run(clock, 30);
     EXPECT_EQ(run.model.rises, everyThird) << period - 3.0;
   }
+}
+
+namespace {
+
+// A clock of 10 ps, high for 5, from 0 (rises at 0, 10, 20, ...), with the
+// other sources and events of a case.
+struct ClockFixture : Fixture {
+  ClockSource clock{PIN_CLK, 10, 5, 0, TIME_NEVER};
+  ClockFixture() { kernel.addSource(&clock); }
+};
+
+}  // namespace
+
+// A clock plays its edges in a loop of its own between the other events;
+// everything that comes between two edges, or at an edge's time, comes in
+// the order of the kernel's contract, also when asked for during an edge's
+// evaluate.
+TEST(KernelOrder, ClockEdgesAmongOtherEvents) {
+  struct Case {
+    const char* name;
+    std::vector<RecordingModel::Ask> asks;
+    std::vector<PinChange> changes;
+    std::vector<int64_t> frames;
+    std::vector<std::string> expected;   // from t10 on
+  };
+  const Level H = Level::HIGH, L = Level::LOW;
+  const Case cases[] = {
+      {"a call-back asked at an edge for its own time comes next",
+       {{10, 0}},
+       {},
+       {},
+       {"t10 eval CLK H+ CE H RST L", "t10 timer 10", "t15 eval CLK L- CE H RST L", "t20 eval CLK H+ CE H RST L"}},
+      {"one asked for a time between edges comes between them",
+       {{10, 3}},
+       {},
+       {},
+       {"t10 eval CLK H+ CE H RST L", "t13 timer 13", "t15 eval CLK L- CE H RST L", "t20 eval CLK H+ CE H RST L"}},
+      {"one asked for the next edge's time comes before it",
+       {{10, 5}},
+       {},
+       {},
+       {"t10 eval CLK H+ CE H RST L", "t15 timer 15", "t15 eval CLK L- CE H RST L", "t20 eval CLK H+ CE H RST L"}},
+      {"a host event at an edge's time comes after it",
+       {},
+       {},
+       {15},
+       {"t10 eval CLK H+ CE H RST L", "t15 eval CLK L- CE H RST L", "t15 frame 15", "t20 eval CLK H+ CE H RST L"}},
+      {"another source's change at an edge's time is one evaluate with it",
+       {},
+       {{15, PIN_CE, L}},
+       {},
+       {"t10 eval CLK H+ CE H RST L", "t15 eval CLK L- CE L- RST L", "t20 eval CLK H+ CE L RST L"}},
+      {"another source's change between edges comes between them",
+       {},
+       {{12, PIN_CE, L}, {12, PIN_CLK, H}},
+       {},
+       {"t10 eval CLK H+ CE H RST L", "t12 eval CLK H CE L- RST L", "t15 eval CLK L- CE L RST L",
+        "t20 eval CLK H+ CE L RST L"}},
+      {"an edge to the level that another source drove makes no event",
+       {},
+       {{7, PIN_CLK, H}},
+       {},
+       {"t15 eval CLK L- CE H RST L", "t20 eval CLK H+ CE H RST L"}},
+  };
+  for (const Case& c : cases) {
+    ClockFixture f;
+    f.model.asks = c.asks;
+    f.changes = c.changes;
+    for (int64_t frame : c.frames) f.kernel.post(frame, EventKind::FRAME, static_cast<int>(frame));
+    f.addChanges();
+    EXPECT_TRUE(f.kernel.run(20, 1000)) << c.name;
+    std::vector<std::string> fromTen;
+    for (const std::string& entry : f.model.log)
+      if (std::stoll(entry.substr(1)) >= 10) fromTen.push_back(entry);
+    expectLog(fromTen, c.expected, c.name);
+  }
+}
+
+// A clock's run of edges stops at the run's end and at the end of its
+// budget, and goes on from there at the next run.
+TEST(KernelTime, ClockStopsAtTheEndAndTheBudget) {
+  ClockFixture f;
+  EXPECT_TRUE(f.kernel.run(12, 1000));
+  EXPECT_EQ(f.kernel.now(), 12);
+  EXPECT_EQ(f.kernel.nextTime(), 15);
+  EXPECT_EQ(f.kernel.pinEvents(), 3u);
+  EXPECT_FALSE(f.kernel.run(100, 2));   // the edges at 15 and 20
+  EXPECT_EQ(f.kernel.now(), 20);
+  EXPECT_TRUE(f.kernel.run(25, 1000));
+  expectLog(f.model.log,
+            {"t0 eval CLK H+ CE H RST L", "t5 eval CLK L- CE H RST L", "t10 eval CLK H+ CE H RST L",
+             "t15 eval CLK L- CE H RST L", "t20 eval CLK H+ CE H RST L", "t25 eval CLK L- CE H RST L"},
+            "every edge once");
+  EXPECT_EQ(f.kernel.pinEvents(), 6u);
+}
+
+namespace {
+
+std::string levelsText(const Level levels[PIN_COUNT]) {
+  std::string text;
+  for (int pin = 0; pin < PIN_COUNT; ++pin)
+    text += std::string(" ") + pinName(pin) + " " + "LHU"[static_cast<int>(levels[pin])];
+  return text;
+}
+
+// An observer that writes what it is told into a log: "t22 pins CLK H CE L
+// RST L", "tally 3 t0..t10, 2 rises t0..t10, CLK H".
+class RecordingObserver : public PinObserver {
+public:
+  explicit RecordingObserver(std::vector<std::string>* log) : log_(log) {}
+  void pinsChanged(int64_t time, const Level levels[PIN_COUNT]) override {
+    log_->push_back("t" + std::to_string(time) + " pins" + levelsText(levels));
+  }
+  void clockTallied(const ClockTally& t) override {
+    std::string rises = t.rises ? " t" + std::to_string(t.firstRise) + "..t" + std::to_string(t.lastRise) : "";
+    log_->push_back("tally " + std::to_string(t.events) + " t" + std::to_string(t.first) + "..t" +
+                    std::to_string(t.last) + ", " + std::to_string(t.rises) + " rises" + rises + ", CLK " +
+                    "LHU"[static_cast<int>(t.level)]);
+  }
+
+private:
+  std::vector<std::string>* log_;
+};
+
+// The scenario of the tallies: the clock of ClockFixture, a call-back at 13,
+// CE low at 22, a frame at 25, CLK undefined at 42 (from a list, alone);
+// run to 40, then to 50.
+std::vector<std::string> observed(bool tallied) {
+  ClockFixture f;
+  RecordingObserver observer(&f.model.log);
+  f.kernel.setObserver(&observer, tallied);
+  f.kernel.scheduleCallback(13, &f.model, 13);
+  f.kernel.post(25, EventKind::FRAME, 25);
+  f.changes = {{22, PIN_CE, Level::LOW}, {42, PIN_CLK, Level::UNDEFINED}};
+  f.addChanges();
+  EXPECT_TRUE(f.kernel.run(40, 1000));
+  EXPECT_TRUE(f.kernel.run(50, 1000));
+  std::vector<std::string> told;
+  for (const std::string& entry : f.model.log)
+    if (entry.find(" eval ") == std::string::npos) told.push_back(entry);
+  return told;
+}
+
+}  // namespace
+
+// An observer that takes them so hears the events of CLK alone in tallies,
+// each before whatever the kernel does next of another kind, and before a
+// run returns; the others one by one.
+TEST(KernelObserver, EventsOfClkAloneInTallies) {
+  expectLog(observed(true),
+            {"tally 3 t0..t10, 2 rises t0..t10, CLK H", "t13 timer 13", "tally 2 t15..t20, 1 rises t20..t20, CLK H",
+             "t22 pins CLK H CE L RST L", "tally 1 t25..t25, 0 rises, CLK L", "t25 frame 25",
+             "tally 3 t30..t40, 2 rises t30..t40, CLK H", "tally 3 t42..t50, 1 rises t50..t50, CLK H"},
+            "tallied");
+  expectLog(observed(false),
+            {"t0 pins CLK H CE H RST L", "t5 pins CLK L CE H RST L", "t10 pins CLK H CE H RST L", "t13 timer 13",
+             "t15 pins CLK L CE H RST L", "t20 pins CLK H CE H RST L", "t22 pins CLK H CE L RST L",
+             "t25 pins CLK L CE L RST L", "t25 frame 25", "t30 pins CLK H CE L RST L", "t35 pins CLK L CE L RST L",
+             "t40 pins CLK H CE L RST L", "t42 pins CLK U CE L RST L", "t45 pins CLK L CE L RST L",
+             "t50 pins CLK H CE L RST L"},
+            "one by one");
 }

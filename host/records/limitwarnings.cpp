@@ -81,6 +81,8 @@ void noteReadLimits(LimitWarnings& warnings, int64_t time, int mode, int64_t val
 
 const char* warningId(WarningKind kind) { return KIND_TEXTS[indexOf(kind)].id; }
 
+bool warningHasAmount(WarningKind kind) { return KIND_TEXTS[indexOf(kind)].amount != nullptr; }
+
 std::string warningText(WarningKind kind, const LimitWarning& warning) {
   assert(warning.happened());
   const KindText& t = KIND_TEXTS[indexOf(kind)];

@@ -26,10 +26,12 @@
 //                                           (time: its start)
 //   UNDEFINED_RST      "undefined-rst"      each reset edge that RST made -
 //                                           coming out of undefined
-//   FREQUENCY_EARLY    "frequency-early"    each read of FREQUENCY before -
-//                                           the first whole window (after
-//                                           the start, a mode change or
-//                                           a reset)
+//   FREQUENCY_EARLY    "frequency-early"    each read of FREQUENCY that   -
+//                                           stands as a result (an
+//                                           expectation, the run's end)
+//                                           before the first whole window
+//                                           (after the start, a mode
+//                                           change or a reset)
 //
 // The ids are stable, for the JSON and the tests; the texts are one line
 // each for the summary. Plain C++ without Windows types.
@@ -85,6 +87,9 @@ void noteReadLimits(LimitWarnings& warnings, int64_t time, int mode, int64_t val
 
 // The kind's stable id ("reading-wrapped").
 const char* warningId(WarningKind kind);
+
+// Whether the kind has an amount of time (the table above).
+bool warningHasAmount(WarningKind kind);
 
 // The kind's line for the summary, without a line end:
 // "warning: the reading wrapped past 32 bits, first at 2400s (1 time)".

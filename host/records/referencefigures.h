@@ -7,6 +7,8 @@
 #define REFERENCEFIGURES_H
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 // The most gate periods and counts before resets that are kept one by one;
@@ -54,6 +56,7 @@ struct WindowFigures {
   uint64_t minEdges = 0;
   uint64_t maxEdges = 0;
   uint64_t totalEdges = 0;
+  std::vector<uint64_t> edges;   // each whole window's, the first REFERENCE_KEPT
 };
 
 // Every rising edge of CLK over the run, whatever the gate and the mode.
@@ -68,6 +71,17 @@ struct ClockFigures {
     return static_cast<double>(rises - 1) * 1e12 / static_cast<double>(lastRise - firstRise);
   }
 };
+
+// Hertz as the summary and the plot write a mean frequency: six decimals at
+// most, without trailing zeros ("3333.333333", "1000").
+inline std::string hertzText(double hertz) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", hertz);
+  std::string out = text;
+  while (out.back() == '0') out.pop_back();
+  if (out.back() == '.') out.pop_back();
+  return out;
+}
 
 struct ReferenceFigures {
   TimeFigures time;

@@ -1,0 +1,69 @@
+// The VCD reader gives, fault for fault and change for change, what the
+// reader that went byte by byte gave: its records (vcdrecords.h) of every
+// damaged dump and of the fuzz seeds are in vcdrecords.txt, written by
+// scripts/vcddiff.sh --write. That reader (commit 1aa4b69) gave them all
+// but 13 of the dumps whose pins take bits of a vector (base2), where a NUL
+// in place of a digit is a malformed value as it is for a 1-bit signal, and
+// not, as that reader had it, a value with more digits than the vector has
+// bits; scripts/vcddiff.sh 1aa4b69 shows those 13 and no other.
+#include "vcdrecords.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+bool readFile(const std::string& path, std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  char block[65536];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  std::fclose(file);
+  return true;
+}
+
+// NAME -> RECORD, from the lines "NAME<TAB>RECORD".
+std::map<std::string, std::string> recordsOf(const std::string& text) {
+  std::map<std::string, std::string> records;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::size_t tab = text.find('\t', at);
+    if (tab < end) records[text.substr(at, tab - at)] = text.substr(tab + 1, end - tab - 1);
+    at = end + 1;
+  }
+  return records;
+}
+
+}  // namespace
+
+TEST(VcdRecords, SameAsTheByteByByteReader) {
+  std::string text;
+  ASSERT_TRUE(readFile(CTIMER_SOURCE_DIR "tests/host/readers/vcdrecords.txt", text));
+  const std::map<std::string, std::string> expected = recordsOf(text);
+
+  int damaged = 0, differ = 0;
+  for (const VcdCase& c : damagedVcds()) {
+    damaged++;
+    auto found = expected.find(c.name);
+    ASSERT_NE(found, expected.end()) << c.name;
+    std::string record = vcdRecord(c.text, c.signals);
+    EXPECT_EQ(record, found->second) << c.name;
+    if (record != found->second && ++differ >= 20) FAIL() << "more records differ";
+  }
+  int files = 0;
+  for (const auto& entry : expected) {
+    if (entry.first.compare(0, 5, "file ") != 0) continue;
+    files++;
+    std::string input;
+    ASSERT_TRUE(readFile(CTIMER_SOURCE_DIR + entry.first.substr(5), input)) << entry.first;
+    EXPECT_EQ(vcdFuzzRecord(input), entry.second) << entry.first;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(damaged + files), expected.size());
+  EXPECT_GE(files, 4);
+}
