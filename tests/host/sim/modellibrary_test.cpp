@@ -43,10 +43,17 @@ TEST(ModelLibrary, FailuresSayWhyInOneLine) {
     const char* start;   // the message begins so
     const char* end;     // and ends so; empty: with the system's words, whatever they are
   };
+  // A model is the file named, not one the system's search finds: a DLL
+  // without the exports is named by its full path.
+  char system[MAX_PATH];
+  UINT length = GetSystemDirectoryA(system, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  const std::string kernel = std::string(system, length) + "\\kernel32.dll";
+  const std::string noExport = "the model " + kernel + " has no export createactivemodel";
   const Case cases[] = {
       {"no-such-model.dll", "cannot load the model no-such-model.dll: ", ""},
-      {"kernel32.dll", "the model kernel32.dll has no export createactivemodel",
-       "the model kernel32.dll has no export createactivemodel"},
+      {"kernel32.dll", "cannot load the model kernel32.dll: ", ""},
+      {kernel.c_str(), noExport.c_str(), noExport.c_str()},
   };
   for (const Case& c : cases) {
     ModelLibrary library;
