@@ -2,8 +2,8 @@
 # An output whose writes fail (RLIMIT_FSIZE: a write past the limit fails
 # with EFBIG, SIGXFSZ ignored) leaves its file as it was and no temporary
 # file, and says so, naming the file: once with a write failing on the way
-# (the stream's error seen at the end), once with only the last flush
-# failing.
+# (the stream's error seen at the end: "a write failed", since the disk is
+# not full), once with only the last flush failing (the system's words).
 #   usage: failedwrite_test.sh WINE_RUN BUILD_DIR OUTPUTWRITER WORK_DIR
 # WINE_RUN is cmake/wine-run.sh. The limit is set around the whole Wine run:
 # it is well above what the Wine server writes of the prefix (its registry,
@@ -39,8 +39,9 @@ check() {
   fail() { echo "$1: $2" >&2; failures=$((failures + 1)); }
   [ "$status" = 1 ] || fail "$1" "exit status $status, not 1"
   [ "$said" = "writes failed: $3" ] || fail "$1" "the writer said '$said', not 'writes failed: $3'"
-  case $fault in
-    "outputwriter: out.csv: the CSV file could not be written: "?*) ;;
+  case $3:$fault in
+    "yes:outputwriter: out.csv: the CSV file could not be written: a write failed") ;;
+    "no:outputwriter: out.csv: the CSV file could not be written: "?*) ;;
     *) fail "$1" "the fault says '$fault'" ;;
   esac
   [ "$(cat out.csv)" = before ] || fail "$1" "out.csv holds $(wc -c <out.csv) bytes, not 'before'"

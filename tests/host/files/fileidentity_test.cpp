@@ -237,6 +237,8 @@ TEST(FileIdentity, ANameThatCannotBeResolvedIsRefused) {
       {std::string("x\0y", 3), "a file name holds no NUL byte"},
       {"\\\\?\\" + narrowOf(fullPathOf(linksFolder())) + "A Folder With A Long Name\\..\\file link.text",
        systemErrorText(ERROR_INVALID_NAME)},
+      {"\\\\?\\" + narrowOf(fullPathOf(linksFolder())) + "A Folder With A Long Name\\..",
+       systemErrorText(ERROR_INVALID_NAME)},
   };
   for (const Case& c : cases) {
     FileIdentity identity;

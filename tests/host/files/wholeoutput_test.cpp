@@ -141,24 +141,44 @@ TEST(WholeOutput, WhatCannotBeCreatedIsSaid) {
   EXPECT_EQ(namesIn(folder), std::vector<std::string>{"a folder"});
 }
 
-// A file that another holds open cannot be replaced: the output fails, names
-// the file, and leaves it as it was.
-TEST(WholeOutput, AFailedMoveLeavesTheFileAndNoTemporary) {
-  std::wstring folder = freshFolder(L"held");
-  std::wstring target = folder + L"held.json";
-  ASSERT_TRUE(writeWhole(target, "before"));
-  HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  WholeOutput output;
-  FileFault fault;
-  ASSERT_TRUE(output.create(narrowOf(target), "JSON file", WholeOutput::BYTES, fault));
-  write(output, "after");
-  EXPECT_FALSE(output.commit(fault));
-  CloseHandle(held);
-  EXPECT_EQ(fault.file, narrowOf(target));
-  EXPECT_EQ(fault.message.find("the JSON file could not be written: "), 0u) << fault.message;
-  EXPECT_EQ(readWhole(target), "before");
-  EXPECT_EQ(namesIn(folder), std::vector<std::string>{"held.json"});
+// A file that another holds open cannot be replaced while it is held: held
+// to the end, the output fails, names the file and leaves it as it was; held
+// for a moment, the move is tried again and the output stands once the file
+// is let go. Either way no temporary file is left.
+TEST(WholeOutput, AHeldFileIsReplacedOnlyOnceLetGo) {
+  struct Case {
+    const wchar_t* folder;
+    bool letGo;   // after a moment, while the output is committed
+  };
+  for (Case c : {Case{L"held", false}, Case{L"held a moment", true}}) {
+    std::wstring folder = freshFolder(c.folder);
+    std::wstring target = folder + L"held.json";
+    ASSERT_TRUE(writeWhole(target, "before"));
+    HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    WholeOutput output;
+    FileFault fault;
+    ASSERT_TRUE(output.create(narrowOf(target), "JSON file", WholeOutput::BYTES, fault));
+    write(output, "after");
+    std::thread holder;
+    if (c.letGo)
+      holder = std::thread([held] {
+        Sleep(150);
+        CloseHandle(held);
+      });
+    bool committed = output.commit(fault);
+    if (c.letGo)
+      holder.join();
+    else
+      CloseHandle(held);
+    EXPECT_EQ(committed, c.letGo) << fault.text();
+    if (!c.letGo) {
+      EXPECT_EQ(fault.file, narrowOf(target));
+      EXPECT_EQ(fault.message.find("the JSON file could not be written: "), 0u) << fault.message;
+    }
+    EXPECT_EQ(readWhole(target), c.letGo ? "after" : "before");
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"held.json"});
+  }
 }
 
 // Several writers at once, each with a big output of its own letter: the

@@ -104,6 +104,7 @@ const WideRefusal wideRefusals[] = {
     {"a high surrogate before a letter", u"\xD83Dx", "an unpaired UTF-16 surrogate: unit 1 is 0xD83D"},
     {"a low surrogate alone", u"a\xDE00", "an unpaired UTF-16 surrogate: unit 2 is 0xDE00"},
     {"two high surrogates", u"\xD83D\xD83D\xDE00", "an unpaired UTF-16 surrogate: unit 1 is 0xD83D"},
+    {"two low surrogates", u"\xDE00\xDE00", "an unpaired UTF-16 surrogate: unit 1 is 0xDE00"},
 };
 
 TEST(WideText, RefusesUnpairedSurrogates) {

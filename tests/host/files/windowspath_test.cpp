@@ -82,6 +82,7 @@ TEST(WindowsPath, TheFolderOfAPath) {
   EXPECT_EQ(missingFolderText("no-such/x.csv"), "no such folder: no-such");
   EXPECT_EQ(missingFolderText("a\\b/x.csv"), "no such folder: a\\b");
   EXPECT_EQ(missingFolderText("x.csv"), "no such folder");
+  EXPECT_EQ(missingFolderText("\\x.csv"), "no such folder");   // the root's, which writes none
 }
 
 }  // namespace

@@ -48,6 +48,35 @@ TEST(Scenario, Settings) {
   EXPECT_EQ(s.properties["RSTEDGE"], "1");
 }
 
+// As an editor on Windows saves a file: a UTF-8 byte order mark, CR LF line
+// ends.
+TEST(Scenario, ByteOrderMarkAndCrLf) {
+  InputError error;
+  bool ok;
+  Scenario s = read("\xEF\xBB\xBFmode count\r\ngatepol 1\r\nuntil 2s\r\n", error, ok);
+  ASSERT_TRUE(ok) << error.text();
+  EXPECT_EQ(s.properties["MODE"], "3");
+  EXPECT_EQ(s.properties["GATEPOL"], "1");
+  EXPECT_EQ(s.until, 2 * SEC);
+}
+
+// Every way of writing a level, keywords in any case.
+TEST(Scenario, Levels) {
+  struct Case { const char* word; Level level; };
+  const Case cases[] = {
+      {"high", Level::HIGH}, {"low", Level::LOW}, {"undefined", Level::UNDEFINED}, {"1", Level::HIGH},
+      {"0", Level::LOW},     {"x", Level::UNDEFINED}, {"z", Level::UNDEFINED},      {"Z", Level::UNDEFINED},
+      {"HIGH", Level::HIGH},
+  };
+  for (const Case& c : cases) {
+    InputError error;
+    bool ok;
+    Scenario s = read((std::string("initial clk ") + c.word).c_str(), error, ok);
+    ASSERT_TRUE(ok) << c.word << ": " << error.text();
+    EXPECT_EQ(s.initial[PIN_CLK], c.level) << c.word;
+  }
+}
+
 // A once-only statement comes once among the file's statements and once
 // among the command line's, which are read after them and override them.
 TEST(Scenario, CommandLineOverridesOnce) {
@@ -276,6 +305,7 @@ TEST(Scenario, Faults) {
       {"mode 4", 1, 6, "a mode is 0 to 3 (0 secs, 1 hms, 2 frequency, 3 count), not '4'"},
       {"mode -1", 1, 6, "a mode is 0 to 3"},
       {"mode 4294967296", 1, 6, "not '4294967296'"},   // would wrap to 0 in 32 bits
+      {"mode 18446744073709551618", 1, 6, "not '18446744073709551618'"},   // would wrap to 2 in 64 bits
       {"mode 99999999999999999999", 1, 6, "not '99999999999999999999'"},
       {"gatepol 2", 1, 9, "a gate polarity is 0 or 1 (0 positive, 1 negative), not '2'"},
       {"rstedge -1", 1, 9, "a reset edge is 0 or 1 (0 rising, 1 falling), not '-1'"},

@@ -1,6 +1,7 @@
 // The VCD reader on dumps in the forms that simulators write, and a clear
 // message for each kind of bad dump. Every dump is read in blocks of several
 // sizes, down to one byte, which must all give the same result.
+#include "vcdcodetable.h"
 #include "vcdreader.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,42 @@ TEST(Vcd, OuterScopeAndLongCodes) {
   EXPECT_EQ(v.initial[PIN_CLK], L);
   EXPECT_EQ(v.initial[PIN_RST], H);
   expectChanges(v, {{10, PIN_CLK, H}, {20, PIN_CLK, L}, {20, PIN_RST, L}}, "outer");
+}
+
+// Codes longer than any token a message keeps, and one signal on two pins:
+// each pin gets its change, in pin order.
+TEST(Vcd, LongCodesAndOneSignalOnTwoPins) {
+  const std::string clk(100, '@'), ce(300, '%');
+  std::string text = "$var wire 1 " + clk + " clk $end $var wire 1 " + ce + " en $end $enddefinitions $end\n" +
+                     "#0\n0" + clk + "\n0" + ce + "\n#7\n1" + clk + "\n#8\n1" + ce + "\n";
+  const std::string signals[PIN_COUNT] = {"clk", "en", "clk"};
+  VcdStimulus v;
+  InputError error;
+  ASSERT_TRUE(readVcd(text, "codes.vcd", signals, v, error)) << error.text().substr(0, 200);
+  EXPECT_EQ(v.initial[PIN_RST], L);
+  expectChanges(v, {{7000, PIN_CLK, H}, {7000, PIN_RST, H}, {8000, PIN_CE, H}}, "long codes");
+}
+
+// The table of codes on its own: codes that begin others are told apart
+// (all of one letter, the shortest declared first, so that each lies on the
+// path of the longer ones), a code declared again adds to its pins, and a
+// code that is not declared is not found.
+TEST(VcdCodeTable, CodesThatBeginOthersAndPinsThatAddUp) {
+  Vcd::CodeTable codes;
+  EXPECT_EQ(codes.find("ab", 2), -1);
+  for (std::size_t length = 1; length <= 300; ++length) codes.add(std::string(length, 'x'), length % 8);
+  codes.add("!", 1);
+  codes.add("!", 4);
+  codes.add("ab", 2);
+  codes.add("ab", 1);
+  for (std::size_t length = 1; length <= 300; ++length)
+    EXPECT_EQ(codes.find(std::string(length, 'x').c_str(), length), static_cast<int>(length % 8)) << length;
+  EXPECT_EQ(codes.find("!", 1), 5);
+  EXPECT_EQ(codes.find("ab", 2), 3);
+  EXPECT_EQ(codes.find("a", 1), -1);
+  EXPECT_EQ(codes.find("abc", 3), -1);
+  EXPECT_EQ(codes.find(std::string(301, 'x').c_str(), 301), -1);
+  EXPECT_EQ(codes.longest(), 300u);
 }
 
 // A dump that is off records nothing: the x values that $dumpoff lists are
@@ -325,6 +362,9 @@ TEST(Vcd, Faults) {
       {std::string(head) + "#1x\n", "clk", 2, 1, "malformed time stamp '#1x'"},
       {std::string(head) + "#\n", "clk", 2, 1, "malformed time stamp '#'"},
       {std::string(head) + "#99999999999999999999\n", "clk", 2, 1, "malformed time stamp"},
+      {std::string(head) + "#1:\n", "clk", 2, 1, "malformed time stamp '#1:'"},
+      // 2^64 ticks, one past what 64 bits hold.
+      {"$timescale 1 fs $end $enddefinitions $end\n#18446744073709551616\n", "", 2, 1, "malformed time stamp"},
       {std::string(head) + "#9300000000000\n", "clk", 2, 1, "beyond the simulation's time range"},
       // 1 ps ticks up to 2^63 - 2: the largest, 2^63 - 1, is TIME_NEVER.
       {"$timescale 1ps $end $enddefinitions $end\n#9223372036854775807\n", "", 2, 1,
@@ -447,17 +487,19 @@ TEST(Vcd, HintsListWhatAPinTakesWithinALine) {
 
 // Values longer than a block, or than any token the reader keeps, are
 // stepped over with only their last byte taken; the changes around them
-// stay as they are.
+// stay as they are, as do those in $dumpoff, $dumpon and $dumpall.
 TEST(Vcd, LongValuesAndCommentsAmongTheChanges) {
   std::string text = "$var wire 1 ! clk $end $var wire 3000000 # wide $end $enddefinitions $end\n#0\n0!\n";
   text += "#1\nb" + std::string(3000000, '0') + " #\n";
   text += "#2\nb" + std::string(200, '0') + "1 !\n";   // a vector form of a 1-bit value
   text += "$comment " + std::string(100000, 'c') + " $end\n#3\n0!\n";
+  text += "$dumpoff\nx!\n$end\n#4\n$dumpon\n1!\n$end\n$dumpall\n1!\n$end\n";
   const std::string signals[PIN_COUNT] = {"clk", "", ""};
   VcdStimulus v;
   InputError error;
   ASSERT_TRUE(readVcd(text, "long.vcd", signals, v, error)) << error.text();
-  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}}, "long");
+  // The x that $dumpoff lists is not played; $dumpall's value is.
+  expectChanges(v, {{2000, PIN_CLK, H}, {3000, PIN_CLK, L}, {4000, PIN_CLK, H}, {4000, PIN_CLK, H}}, "long");
 }
 
 namespace {

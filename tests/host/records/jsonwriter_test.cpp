@@ -24,6 +24,9 @@ TEST(JsonWriter, Strings) {
       {"Z:\\m\xE9sure", "\"Z:\\\\m\xC3\xA9sure\""},          // a byte of another code page, as U+00E9
       {"\xC3", "\"\xC3\x83\""},                              // a sequence cut short
       {"\xC0\xAF", "\"\xC3\x80\xC2\xAF\""},                  // an overlong form
+      {"\xE0\x80\xAF", "\"\xC3\xA0\xC2\x80\xC2\xAF\""},          // an overlong form of three bytes
+      {"\xF0\x8F\xBF\xBF", "\"\xC3\xB0\xC2\x8F\xC2\xBF\xC2\xBF\""},   // and of four
+      {"\xF0\x9F\x98x", "\"\xC3\xB0\xC2\x9F\xC2\x98x\""},        // four bytes cut short
       {"\xED\xA0\x80", "\"\xC3\xAD\xC2\xA0\xC2\x80\""},      // a surrogate
       {"\xF4\x90\x80\x80", "\"\xC3\xB4\xC2\x90\xC2\x80\xC2\x80\""},   // above U+10FFFF
   };

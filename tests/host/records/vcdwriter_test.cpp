@@ -82,6 +82,26 @@ TEST(VcdWriter, WholeTextOfASmallRun) {
             "#10000\n");
 }
 
+// A value that is no mode is x, from the start and at a frame; a run that
+// ends at its last time stamp is not stamped again.
+TEST(VcdWriter, NoModeIsXAndTheEndIsStampedOnce) {
+  RunStart start;
+  start.until = 3000;
+  start.mode = 7;
+  VcdWriter writer(std::fopen("vcdwriter-mode.vcd", "wb"), "vcdwriter-mode.vcd", start);
+  writer.frame(2000, 7, 1, 0, "00000001");
+  writer.frame(3000, -1, 2, 0, "00000002");
+  RunFigures figures;
+  figures.simulated = 3000;
+  std::string failure;
+  EXPECT_TRUE(writer.finished(figures, failure)) << failure;
+  std::string text = readFile("vcdwriter-mode.vcd");
+  const std::string definitionsEnd = "$enddefinitions $end\n";
+  std::string body = text.substr(text.find(definitionsEnd) + definitionsEnd.size());
+  EXPECT_EQ(body, "#0\n$dumpvars\n0!\n1\"\n0#\nbx $\nbx %\nbx &\n$end\n#2000\nb1 %\nb0 &\n#3000\nb10 %\n");
+  std::remove("vcdwriter-mode.vcd");
+}
+
 // The host reads its own dump back: the pins start and change as the run
 // had them.
 TEST(VcdWriter, ReadBackByTheHostsReader) {

@@ -508,6 +508,7 @@ TEST(ReferenceSteps, CountAndItsResets) {
       {"RST falls out of undefined", ResetEdge::FALLING, X, L, true, true},
       {"RST goes undefined: no edge", ResetEdge::RISING, L, X, false, false},
       {"RST rises, falling edge set", ResetEdge::FALLING, L, H, false, false},
+      {"RST rises out of undefined, falling edge set: no reset, no warning", ResetEdge::FALLING, X, H, false, false},
       {"an edge that is none never resets", 2, L, H, false, false},
   };
   for (const Case& c : cases) {
@@ -517,6 +518,7 @@ TEST(ReferenceSteps, CountAndItsResets) {
     run.clk(2 * MS + 500 * US, L);
     run.clock(3 * MS, MS, 4);
     EXPECT_EQ(run.m.valueAt(7 * MS), 5) << c.name;
+    EXPECT_EQ(run.m.figures().clock.firstRise, 2 * MS) << c.name;
     EXPECT_EQ(run.rst(8 * MS, c.rstTo).resets, c.resets) << c.name;
     EXPECT_EQ(run.m.figures().count.beforeResets, c.resets ? std::vector<uint64_t>{5} : std::vector<uint64_t>{})
         << c.name;
@@ -575,6 +577,7 @@ TEST(ReferenceSteps, ReadingsAgainstTheReference) {
   MeasureStep step = run.ce(3728 * SEC, L);
   run.m.closeRead(10203457);   // 2 s more: 10205456
   EXPECT_EQ(run.m.figures().mismatches, 2u);
+  EXPECT_EQ(run.m.figures().firstMismatchAt, 3725 * SEC);   // still the first one's
   EXPECT_TRUE(step.closes);
   EXPECT_EQ(run.m.figures().time.kept.back().reading, 10203457);
 

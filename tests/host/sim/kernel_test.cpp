@@ -361,6 +361,18 @@ TEST(Clock, StartAndStop) {
   EXPECT_EQ(never.first(), TIME_NEVER);
 }
 
+// A period a hair off a whole number of picoseconds keeps its edges on the
+// whole picoseconds nearest them: its fraction rounds to none, up to the next
+// whole picosecond or down to 0.
+TEST(Clock, APeriodAHairOffAWholePicosecond) {
+  const std::vector<int64_t> everyThird = {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30};
+  for (double period : {3.0 - 1e-11, 3.0, 3.0 + 1e-11}) {
+    ClockSource clock(PIN_CLK, period, 1, 0, TIME_NEVER);
+    ClockRun run(clock, 30);
+    EXPECT_EQ(run.model.rises, everyThird) << period - 3.0;
+  }
+}
+
 namespace {
 
 // A clock of 10 ps, high for 5, from 0 (rises at 0, 10, 20, ...), with the

@@ -1,5 +1,6 @@
-// Simulated time written as seconds: exact, trailing zeros of the fraction
-// dropped down to the decimals asked for.
+// Simulated time as the host writes and adds it: seconds written exactly,
+// trailing zeros of the fraction dropped down to the decimals asked for, the
+// decimals a time needs, and sums that stop at the end of time.
 #include "simtime.h"
 #include "testunits.h"
 
@@ -82,4 +83,32 @@ TEST(SimTime, FormatSecondsAsTheLibraryDoes) {
       ASSERT_EQ(std::string(formatSeconds(ps, 0, buffer)), librarySeconds(ps, 0)) << ps;
       ASSERT_EQ(std::string(formatSeconds(ps, 6, buffer)), librarySeconds(ps, 6)) << ps;
     }
+}
+
+TEST(SimTime, DecimalsATimeNeeds) {
+  struct Case {
+    int64_t ps;
+    int decimals;
+  };
+  const Case cases[] = {
+      {0, 0}, {SEC, 0}, {7 * SEC, 0}, {100 * MS, 1}, {250 * MS, 2}, {MS, 3}, {US, 6}, {1, 12}, {SEC + 1, 12},
+      {-250 * MS, 2}, {INT64_MIN, 12},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decimalsOf(c.ps), c.decimals) << c.ps;
+}
+
+TEST(SimTime, SumsStopAtTheEndOfTime) {
+  struct Case {
+    int64_t a, b, sum;
+  };
+  const Case cases[] = {
+      {0, 0, 0},
+      {SEC, 250 * MS, SEC + 250 * MS},
+      {TIME_NEVER - 1, 1, TIME_NEVER},
+      {TIME_NEVER - 5, 4, TIME_NEVER - 1},
+      {TIME_NEVER - 5, 10, TIME_NEVER},
+      {TIME_NEVER, TIME_NEVER, TIME_NEVER},
+      {1, TIME_NEVER, TIME_NEVER},
+  };
+  for (const Case& c : cases) EXPECT_EQ(addTime(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
