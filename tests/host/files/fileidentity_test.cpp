@@ -170,10 +170,10 @@ TEST(FileIdentity, SpellingsOfOneFileAreOneFileAndOfTwoNever) {
   const std::vector<Subject> subjects = {
       {"the file", true, {wayTo(folder, L"The File Of The Test.text", true), wayTo(folderLink, L"The File Of The Test.text", true),
                     wayTo(links, L"file link.text", true), wayTo(links, L"hard link.text", true)}},
-      {"a name of no file", false, {wayTo(folder, L"Not Written Yet.text", false), wayTo(folderLink, L"Not Written Yet.text", false)}},
+      {"a name of no file", false, {wayTo(folder, L"Not Written By The Spellings Test.text", false), wayTo(folderLink, L"Not Written By The Spellings Test.text", false)}},
       {"another file in its folder", true, {wayTo(folder, L"Another File Of The Test.text", true)}},
       {"the file of the same name in another folder", true, {wayTo(second, L"The File Of The Test.text", true)}},
-      {"a name of no file in another folder", false, {wayTo(second, L"Not Written Yet.text", false)}},
+      {"a name of no file in another folder", false, {wayTo(second, L"Not Written By The Spellings Test.text", false)}},
   };
   CurrentFolder inLinks(folder);
   Speller speller(fullPathOf(folder));

@@ -13,8 +13,9 @@
 #   output target.csv       "before"
 #   dangling output.csv  -> no output yet.csv (no file)
 # The outputs' tests write through the last three; the others stay as made.
-# A dangling link is seen by creating its name for a moment, which another
-# process sees as a file: each test that looks at one has one of its own.
+# A dangling link, or any name of no file, is seen by creating the file for
+# a moment, which another process sees as a file: each test that looks at one
+# has one of its own, and no test looks at the names the links lead to.
 #   usage: makelinks.sh DIR
 set -eu
 [ $# -eq 1 ] || { echo "usage: makelinks.sh DIR" >&2; exit 2; }
