@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "asciichar.h"
+#include "helpprose.h"
 #include "modelfacts.h"
 #include "statements.h"
 #include "timetext.h"
@@ -131,135 +132,6 @@ constexpr OptionRow OPTION_TABLE[] = {
     {"--version", {}, nullptr, flag(&Options::version),
      "print the versions of cthost and of the model DLL"},
 };
-
-// --help around the tables of options and of scenario statements.
-const char HELP_BEFORE[] =
-    "usage: cthost [SCENARIO] [options]\n"
-    "       cthost SCENARIO|FOLDER... [options]       a batch (below)\n"
-    "\n"
-    "Runs the counter-timer model (ctimer.dll) in a digital simulation and prints\n"
-    "one row per animation frame: the time, the mode, the reading and the eight\n"
-    "digits as the schematic shows them. Without a scenario, a VCD, statements or\n"
-    "settings it runs a built-in demonstration (a 1 kHz clock through the four\n"
-    "modes); an empty run has CE high (the gate open) and no clock.\n"
-    "\n"
-    "options:\n";
-
-const char HELP_TIMES[] =
-    "\n"
-    "Times and frequencies are written as engineers write them: 2.5s, 100ms, 1us,\n"
-    "10min, 1.5h, 1kHz, 4k7 (SI letters T G M k m u n p; M is mega, m is milli:\n"
-    "1MHz, 1mHz). A bare number is seconds or hertz; a unit follows it with no\n"
-    "space (10ms).\n"
-    "\n";
-
-// The heading of the scenario statements' grammar; the grammar follows it,
-// one form a line, each line indented.
-const char HELP_GRAMMAR_HEADING[] = "Scenario file: one statement a line, '#' starts a comment.\n";
-
-const char HELP_WORDS[] =
-    "PIN is clk, ce or rst; LEVEL is high, low, undefined, 1, 0, x or z. Pins start\n"
-    "CLK low, CE high, RST low. 'at' statements go in time order within a file;\n"
-    "expectations may come anywhere.\n";
-
-// After the statements that come once (wrapped).
-const char HELP_ONCE[] = " come once in a file; options are read after it and may override each of them once.";
-
-const char HELP_AFTER[] =
-    "Files named in a scenario are found from its directory, files named on the\n"
-    "command line (--do statements too) from the current one. Names may hold any\n"
-    "characters; all text out is UTF-8. A scenario file holds at most 64 MiB.\n"
-    "No output may be an input or another output, however its name is written,\n"
-    "nor a dangling link, and no file a device (CON, NUL, COM1, nul.txt, ...).\n"
-    "Each option comes once but --do (a second --csv is refused).\n"
-    "Outputs are written whole or not at all: put in place only at the end of a\n"
-    "run that completed (or a live run you stopped); bad input, a kill, a closed\n"
-    "standard output or a failed write leaves every file as it was.\n"
-    "\n"
-    "A batch: several scenario files, or a folder (its *.txt files, in name\n"
-    "order), each run as a run of its own, up to --jobs side by side, in one\n"
-    "process. Each scenario's table and summary (none with -q) and its messages\n"
-    "are printed whole in the order given, then its line,\n"
-    "  FILE: passed (status 0), expectations: 4 met, 0 failed; 0.052s\n"
-    "and at the end a total line. An output option names each scenario's file\n"
-    "with {name}, the scenario's file name without .txt (--csv out/{name}.csv),\n"
-    "in a batch it must; no two scenarios may write one file, nor one an input of\n"
-    "another. --live is refused. A scenario that is bad input does not run; the\n"
-    "others do. The exit status is the worst of the scenarios': 2 over 130 over\n"
-    "1 over 0. --junit FILE.xml writes one report of every scenario of the call.\n"
-    "\n"
-    "Start: once attached, the model is evaluated at time 0 with the initial levels\n"
-    "(of the scenario or the VCD) and no edges, after its call-backs of time 0 and\n"
-    "before the changes at time 0; so a gate shut from the start is shut from 0.\n"
-    "\n"
-    "Event rows (--rows events or all): a reset row for each reset edge of RST\n"
-    "(rising for RSTEDGE 0, falling for 1) and each press of the reset or mode\n"
-    "button; a gate-close row when CE shuts an open gate (low for GATEPOL 0,\n"
-    "high for 1) or a press of the gatepol button shuts it. Each shows the\n"
-    "reading the instrument held just before the event, at its time; every row\n"
-    "then ends with its kind, frame, reset, gate-close or window (in the CSV, the\n"
-    "column row). A reset and a gate close at one event give a row each. In\n"
-    "FREQUENCY a window row follows each whole one-second window, with the\n"
-    "reading latched and the exact edge count: 'window (1000 edges)', in the\n"
-    "CSV's row column 'window:1000'.\n"
-    "\n"
-    "Live (--live): simulated time follows the wall clock, also while the\n"
-    "panel's context menu or a message box is open, and the buttons act at\n"
-    "once. Esc on the panel, its close box or Ctrl-C stops the run, with the\n"
-    "summary and the outputs (status 130 for Ctrl-C, else as for a completed\n"
-    "run). At the end of the run (--until, or an until statement) the panel\n"
-    "keeps its last reading until it is closed; with no run length given the\n"
-    "run goes on until stopped. Without a display (or with the environment's\n"
-    "CTHOST_UNSEEN_DISPLAY=1) the panel stays hidden and the run ends at its end.\n"
-    "The size chosen in the panel's context menu (Window size) is stored for\n"
-    "the user and kept by later runs; --window-size auto (or Auto in the menu)\n"
-    "undoes it.\n"
-    "\n"
-    "Expectations are checked after everything else at their time, a frame\n"
-    "included, and read the instrument as a frame does (reading again at one time\n"
-    "gives the same). One from TIME to TIME (of the reading, display, digits or\n"
-    "mode) is checked so at its start, after every frame, pin event, call-back\n"
-    "and press up to its end, and at its end; its first miss fails it. A display\n"
-    "is the digits with their points (00001000. while FREQUENCY's point is lit);\n"
-    "digits are the figures alone. Each that fails prints one line on stderr,\n"
-    "  FILE:LINE: at 2s: expected reading 1000, got 999\n"
-    "(a command-line statement is named by its option, a time as it is written);\n"
-    "one the run does not reach fails as never reached. The summary counts those\n"
-    "met and failed.\n"
-    "\n"
-    "Statistics in the summary and the JSON, for each mode the run was in:\n"
-    "FREQUENCY the min, max, mean and sample stddev of the edges of the whole\n"
-    "one-second windows (not the first after a mode change, nor one a reset\n"
-    "broke); TIME the number of gate periods closed and what the instrument added\n"
-    "for them; COUNT the count before each reset. Beside them, measured from the\n"
-    "pins by the instrument's rules to the picosecond in 64 bits ('exact:'): each\n"
-    "whole window's edges and CLK's mean frequency from its first to its last\n"
-    "rising edge; each gate period's open time and what the closes' truncation\n"
-    "dropped; the edges counted.\n"
-    "\n"
-    "Warnings on stderr (and in the JSON), each once with the time it first\n"
-    "happened and a count: the reading wrapped past 32 bits; the display cannot\n"
-    "show it (TIME (secs) past 99.999999s, TIME (hms) past 9.59.59.999 and from\n"
-    "215h, COUNT and FREQUENCY past 99999999); gate periods shorter than the\n"
-    "unit, and the time the closes' truncation dropped; CE undefined and taken as\n"
-    "an open gate, and for how long; RST out of undefined at its reset edge;\n"
-    "FREQUENCY read as a result before a whole window (by an expectation that\n"
-    "accepts a reading other than 0, or as the run's last reading). --strict\n"
-    "makes any warning fail the run.\n"
-    "\n"
-    "Order of events at one time: the model's call-backs first, then the pin\n"
-    "changes (all of one time applied together, then one evaluate), then panel\n"
-    "button presses, frames, pictures and expectations. So an edge at a whole\n"
-    "second belongs to the frequency window that starts there. A pin driven\n"
-    "several times at one time keeps the last level; its edge is judged from the\n"
-    "level before that time (to high from low or undefined rises, to low from\n"
-    "high or undefined falls).\n"
-    "\n"
-    "Exit status: 0 the run completed and met every expectation, 1 it completed\n"
-    "but an expectation or an action failed (an output not written too), or the\n"
-    "standard output was closed, or (with --strict) it warned, 2 bad input\n"
-    "(options, scenario, VCD, model DLL, a file's name), 130 a live run stopped\n"
-    "by Ctrl-C.\n";
 
 // Lines of --help are at most this long.
 constexpr std::size_t HELP_WIDTH = 79;

@@ -81,9 +81,9 @@ SUITES = [
 ]
 # The tests of no suite: the Wine lanes' own test (a shell test of the lanes'
 # machinery that runs none of our programs), the lanes' stop (ctest's
-# fixture) and the files' links (the fixture that the files' cases set up,
-# run with them).
-NOT_JUDGES = {"wine_lanes", "wine_lanes_stop", "host_files_links"}
+# fixture), the files' links (the fixture that the files' cases set up,
+# run with them) and the host's file lengths (of the sources as written).
+NOT_JUDGES = {"wine_lanes", "wine_lanes_stop", "host_files_links", "host_files_are_short"}
 
 FIELDS = ("file", "find", "into", "why", "same")
 RESULTS = ("killed", "survived", "stale", "unbuilt", "untested")
