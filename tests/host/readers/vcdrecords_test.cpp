@@ -26,8 +26,10 @@ bool readFile(const std::string& path, std::string& text) {
   return true;
 }
 
-// NAME -> RECORD, from the lines "NAME<TAB>RECORD".
-std::map<std::string, std::string> recordsOf(const std::string& text) {
+// NAME -> RECORD, from the lines "NAME<TAB>RECORD" of vcdrecords.txt.
+std::map<std::string, std::string> expectedRecords() {
+  std::string text;
+  EXPECT_TRUE(readFile(CTIMER_SOURCE_DIR "tests/host/readers/vcdrecords.txt", text));
   std::map<std::string, std::string> records;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -40,30 +42,54 @@ std::map<std::string, std::string> recordsOf(const std::string& text) {
   return records;
 }
 
-}  // namespace
+bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
-TEST(VcdRecords, SameAsTheByteByByteReader) {
-  std::string text;
-  ASSERT_TRUE(readFile(CTIMER_SOURCE_DIR "tests/host/readers/vcdrecords.txt", text));
-  const std::map<std::string, std::string> expected = recordsOf(text);
-
-  int damaged = 0, differ = 0;
+// The damaged dumps of one whole one ("base0 "), each read as its record
+// says; at most 20 differences are told.
+void expectDamagedRecords(const std::string& base) {
+  const std::map<std::string, std::string> expected = expectedRecords();
+  int differ = 0;
   for (const VcdCase& c : damagedVcds()) {
-    damaged++;
+    if (!startsWith(c.name, base)) continue;
     auto found = expected.find(c.name);
     ASSERT_NE(found, expected.end()) << c.name;
     std::string record = vcdRecord(c.text, c.signals);
     EXPECT_EQ(record, found->second) << c.name;
     if (record != found->second && ++differ >= 20) FAIL() << "more records differ";
   }
+}
+
+}  // namespace
+
+// Each whole dump's damaged ones, a test each so that they run side by side.
+TEST(VcdRecords, TheFirstDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base0 "); }
+TEST(VcdRecords, TheFemtosecondDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base1 "); }
+TEST(VcdRecords, TheVectorBitDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base2 "); }
+
+TEST(VcdRecords, TheFuzzSeedsAsTheByteByByteReaderHadThem) {
   int files = 0;
-  for (const auto& entry : expected) {
-    if (entry.first.compare(0, 5, "file ") != 0) continue;
+  for (const auto& entry : expectedRecords()) {
+    if (!startsWith(entry.first, "file ")) continue;
     files++;
     std::string input;
     ASSERT_TRUE(readFile(CTIMER_SOURCE_DIR + entry.first.substr(5), input)) << entry.first;
     EXPECT_EQ(vcdFuzzRecord(input), entry.second) << entry.first;
   }
-  EXPECT_EQ(static_cast<std::size_t>(damaged + files), expected.size());
   EXPECT_GE(files, 4);
+}
+
+// Every record is of a damaged dump of the three or of a fuzz seed, and
+// every damaged dump has its record.
+TEST(VcdRecords, EveryRecordHasItsDump) {
+  const std::map<std::string, std::string> expected = expectedRecords();
+  std::size_t damaged = 0, files = 0;
+  for (const VcdCase& c : damagedVcds()) {
+    EXPECT_TRUE(startsWith(c.name, "base0 ") || startsWith(c.name, "base1 ") || startsWith(c.name, "base2 "))
+        << c.name;
+    EXPECT_EQ(expected.count(c.name), 1u) << c.name;
+    damaged++;
+  }
+  for (const auto& entry : expected)
+    if (startsWith(entry.first, "file ")) files++;
+  EXPECT_EQ(damaged + files, expected.size());
 }
