@@ -7,4 +7,14 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 add_subdirectory(${CTIMER_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# GoogleTest's header is most of what each test source compiles: it is
+# compiled once for the tree (gtest_pch), and every test program reuses it
+# (add_gtest_cases). A header compiled for each program would take 80 MB a
+# program.
+file(WRITE ${CMAKE_BINARY_DIR}/gtest_pch.cpp "// The sources of gtest_pch: none but its header.\n")
+add_library(gtest_pch OBJECT ${CMAKE_BINARY_DIR}/gtest_pch.cpp)
+target_link_libraries(gtest_pch PRIVATE GTest::gtest)
+target_precompile_headers(gtest_pch PRIVATE <gtest/gtest.h> <string> <vector>)
+
 include(${CMAKE_CURRENT_LIST_DIR}/gtestcases.cmake)

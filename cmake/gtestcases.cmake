@@ -13,9 +13,8 @@ include(GoogleTest)
 
 function(add_gtest_cases target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CASES" "LINKS")
-  # GoogleTest's header is most of what each test source compiles: it is
-  # compiled once for the program.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <string> <vector>)
+  # GoogleTest's header, compiled once for the tree (googletest.cmake).
+  target_precompile_headers(${target} REUSE_FROM gtest_pch)
   gtest_add_tests(TARGET ${target} TEST_PREFIX ${target}. TEST_LIST cases)
   foreach(case IN LISTS cases)
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/cases/${case})
