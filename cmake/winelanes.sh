@@ -57,10 +57,12 @@ WINE_LANE_SCREEN=2560x1440x24
 
 # wine_lane_count: prints how many lanes runs are spread over: CTIMER_WINE_LANES
 # when set (a whole number from 1); otherwise 1 when a DISPLAY is given (every
-# run goes to that one display), else half the processors this process may run
-# on, from 1 to 4: a run keeps its program, its Wine server and its display
-# busy, and beyond 4 lanes scripts/test.sh is no faster, as its other builds
-# and tests (beside the Windows tests) then take as long.
+# run goes to that one display), else as many as the processors this process
+# may run on, from 1 to 8. A run waits on its Wine server and its display more
+# than it computes, so a lane a processor keeps them busy: the Windows tests
+# took 54 s in 2 lanes on 2 processors against 102 s in 1, and 17 s in 8
+# lanes on 15 against 28 s in 4; beyond 8, the test command's other builds
+# and tests take as long.
 wine_lane_count() {
   if [ -n "${CTIMER_WINE_LANES:-}" ]; then
     case $CTIMER_WINE_LANES in
@@ -71,8 +73,8 @@ wine_lane_count() {
   elif [ -n "${DISPLAY:-}" ]; then
     echo 1
   else
-    n=$(($(nproc) / 2))
-    [ "$n" -le 4 ] || n=4
+    n=$(nproc)
+    [ "$n" -le 8 ] || n=8
     [ "$n" -ge 1 ] || n=1
     echo "$n"
   fi

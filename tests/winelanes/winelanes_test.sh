@@ -79,12 +79,11 @@ while read -r cpus display count expected; do
   esac
 done <<'CASES'
 1   -   -   1
-2   -   -   1
-3   -   -   1
-4   -   -   2
-8   -   -   4
-9   -   -   4
-64  -   -   4
+2   -   -   2
+3   -   -   3
+8   -   -   8
+9   -   -   8
+64  -   -   8
 8   :5  -   1
 8   :5  3   3
 1   -   6   6
