@@ -133,15 +133,22 @@ private:
     }
   }
 
-  // The three questions of the rules, each made once at an event.
+  // The three questions of the rules, each made once at an event; the
+  // settings' defaults are laid out straight, their tests constants.
   bool resetEdgeSeen() {
-    return isResetEdge(resetEdge, [this](PinTest test) { return passes(rstPin, test); });
+    auto ask = [this](PinTest test) { return passes(rstPin, test); };
+    if (usually(resetEdge == PROPERTY_RSTEDGE.fallback)) return isResetEdge(PROPERTY_RSTEDGE.fallback, ask);
+    return isResetEdge(resetEdge, ask);
   }
   bool gateShut() {
-    return isGateShut(gatePolarity, [this](PinTest test) { return passes(cePin, test); });
+    auto ask = [this](PinTest test) { return passes(cePin, test); };
+    if (usually(gatePolarity == PROPERTY_GATEPOL.fallback)) return isGateShut(PROPERTY_GATEPOL.fallback, ask);
+    return isGateShut(gatePolarity, ask);
   }
   bool gateOpen() {
-    return isGateOpen(gatePolarity, [this](PinTest test) { return passes(cePin, test); });
+    auto ask = [this](PinTest test) { return passes(cePin, test); };
+    if (usually(gatePolarity == PROPERTY_GATEPOL.fallback)) return isGateOpen(PROPERTY_GATEPOL.fallback, ask);
+    return isGateOpen(gatePolarity, ask);
   }
 
   static int addWrapping(int a, unsigned b) { return static_cast<int>(static_cast<unsigned>(a) + b); }
