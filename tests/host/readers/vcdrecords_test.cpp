@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,13 +45,19 @@ std::map<std::string, std::string> expectedRecords() {
 
 bool startsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
-// The damaged dumps of one whole one ("base0 "), each read as its record
-// says; at most 20 differences are told.
-void expectDamagedRecords(const std::string& base) {
+// The damaged dumps of one whole one ("base0 "), those damaged in the first
+// or the second half of its bytes (the cases come in the order of the place
+// damaged), each read as its record says; at most 20 differences are told.
+void expectDamagedRecords(const std::string& base, bool secondHalf) {
   const std::map<std::string, std::string> expected = expectedRecords();
+  std::vector<VcdCase> cases;
+  for (VcdCase& c : damagedVcds())
+    if (startsWith(c.name, base)) cases.push_back(std::move(c));
+  ASSERT_FALSE(cases.empty()) << base;
+  const std::size_t half = cases.size() / 2;
   int differ = 0;
-  for (const VcdCase& c : damagedVcds()) {
-    if (!startsWith(c.name, base)) continue;
+  for (std::size_t i = secondHalf ? half : 0; i < (secondHalf ? cases.size() : half); ++i) {
+    const VcdCase& c = cases[i];
     auto found = expected.find(c.name);
     ASSERT_NE(found, expected.end()) << c.name;
     std::string record = vcdRecord(c.text, c.signals);
@@ -61,10 +68,13 @@ void expectDamagedRecords(const std::string& base) {
 
 }  // namespace
 
-// Each whole dump's damaged ones, a test each so that they run side by side.
-TEST(VcdRecords, TheFirstDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base0 "); }
-TEST(VcdRecords, TheFemtosecondDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base1 "); }
-TEST(VcdRecords, TheVectorBitDumpsDamagedAsTheByteByByteReaderHadThem) { expectDamagedRecords("base2 "); }
+// Each whole dump's damaged ones, in halves, so that they run side by side.
+TEST(VcdRecords, TheFirstDumpDamagedInItsFirstHalf) { expectDamagedRecords("base0 ", false); }
+TEST(VcdRecords, TheFirstDumpDamagedInItsSecondHalf) { expectDamagedRecords("base0 ", true); }
+TEST(VcdRecords, TheFemtosecondDumpDamagedInItsFirstHalf) { expectDamagedRecords("base1 ", false); }
+TEST(VcdRecords, TheFemtosecondDumpDamagedInItsSecondHalf) { expectDamagedRecords("base1 ", true); }
+TEST(VcdRecords, TheVectorBitDumpDamagedInItsFirstHalf) { expectDamagedRecords("base2 ", false); }
+TEST(VcdRecords, TheVectorBitDumpDamagedInItsSecondHalf) { expectDamagedRecords("base2 ", true); }
 
 TEST(VcdRecords, TheFuzzSeedsAsTheByteByByteReaderHadThem) {
   int files = 0;
