@@ -15,6 +15,7 @@ function(add_gtest_cases target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CASES" "LINKS")
   # GoogleTest's header, compiled once for the tree (googletest.cmake).
   target_precompile_headers(${target} REUSE_FROM gtest_pch)
+  target_compile_options(${target} PRIVATE ${CTIMER_TEST_COMPILE_OPTIONS})
   gtest_add_tests(TARGET ${target} TEST_PREFIX ${target}. TEST_LIST cases)
   foreach(case IN LISTS cases)
     set(directory ${CMAKE_CURRENT_BINARY_DIR}/cases/${case})
