@@ -36,11 +36,6 @@ const OutputOption OUTPUT_OPTIONS[] = {{"--csv", &Options::csv},
                                        {"--plot", &Options::plot},
                                        {"--vcd-out", &Options::vcdOut}};
 
-int badInput(const std::string& message) {
-  std::fprintf(stderr, "cthost: %s\n", message.c_str());
-  return 2;
-}
-
 // "out/{name}.csv" for "out/readings.csv": what a message offers instead of
 // a name that every scenario would write.
 std::string namedLike(const std::string& output) {
@@ -213,7 +208,7 @@ void Batch::planItem(Item& item) {
   }
   if (!item.planFault.empty()) {
     item.result.badInput = item.planFault;
-    item.result.summary.exitStatus = item.result.status = 2;
+    item.result.summary.exitStatus = item.result.status = BAD_INPUT_STATUS;
   }
   item.seconds = wallClock() - start;
 }
@@ -272,7 +267,7 @@ ScenarioTally tallyOf(const Item& item) {
 
 bool Batch::print(Item& item, BatchTally& total) {
   if (!item.planFault.empty()) {
-    std::fprintf(stderr, "cthost: %s\n", item.planFault.c_str());
+    badInput(item.planFault);
   } else if (item.err.file()) {
     if (!options_.quiet) item.out.copyTo(stdout);
     std::fflush(stdout);

@@ -1,28 +1,26 @@
 #include "batchlines.h"
 
+#include "exitstatus.h"
+
 #include <cstdio>
 
 namespace {
 
-const int BAD_INPUT = 2;
-const int INTERRUPTED = 130;
-const int FAILED = 1;
-
 int rank(int status) {
   switch (status) {
-  case 0: return 0;
-  case FAILED: return 1;
-  case INTERRUPTED: return 2;
+  case PASSED_STATUS: return 0;
+  case FAILED_STATUS: return 1;
+  case INTERRUPTED_STATUS: return 2;
   default: return 3;   // bad input, and any status that says less than that it ran
   }
 }
 
 const char* statusWord(int status) {
   switch (status) {
-  case 0: return "passed";
-  case FAILED: return "failed";
-  case BAD_INPUT: return "bad input";
-  case INTERRUPTED: return "interrupted";
+  case PASSED_STATUS: return "passed";
+  case FAILED_STATUS: return "failed";
+  case BAD_INPUT_STATUS: return "bad input";
+  case INTERRUPTED_STATUS: return "interrupted";
   default: return "ended";
   }
 }
@@ -54,9 +52,9 @@ std::string scenarioLine(const std::string& file, const ScenarioTally& tally) {
 void BatchTally::add(const ScenarioTally& tally) {
   scenarios++;
   passed += tally.status == 0;
-  failed += tally.status == FAILED;
-  badInput += tally.status == BAD_INPUT;
-  interrupted += tally.status == INTERRUPTED;
+  failed += tally.status == FAILED_STATUS;
+  badInput += tally.status == BAD_INPUT_STATUS;
+  interrupted += tally.status == INTERRUPTED_STATUS;
   met += tally.met;
   failedExpectations += tally.failed;
   status = worseStatus(status, tally.status);

@@ -44,11 +44,6 @@
 
 namespace {
 
-int badInput(const std::string& message) {
-  std::fprintf(stderr, "cthost: %s\n", message.c_str());
-  return 2;
-}
-
 // The version in the version resource of the PE file at path, from its fixed
 // part: "major.minor.patch", with ".build" after it when that field is not 0.
 // On failure stores the cause in error and returns false.

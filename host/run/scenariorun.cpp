@@ -4,13 +4,17 @@
 #include "report.h"
 #include "session.h"
 
+int badInput(const std::string& message, std::FILE* err) {
+  std::fprintf(err, "cthost: %s\n", message.c_str());
+  return BAD_INPUT_STATUS;
+}
+
 namespace {
 
-int badInput(const RunText& text, RunResult& result, const std::string& message) {
-  std::fprintf(text.err, "cthost: %s\n", message.c_str());
+int endInBadInput(const RunText& text, RunResult& result, const std::string& message) {
   result.badInput = message;
-  result.summary.exitStatus = result.status = 2;
-  return 2;
+  result.summary.exitStatus = result.status = badInput(message, text.err);
+  return result.status;
 }
 
 // Whether the stream has taken everything written to it.
@@ -26,12 +30,12 @@ int ended(RunResult& result, int status) {
 int runPlan(const RunPlan& plan, const RunText& text, RunResult& result) {
   Report report(text.out, plan.quiet, plan.rows);
   FileFault fault;
-  if (!plan.csv.empty() && !report.openCsv(plan.csv, fault)) return badInput(text, result, fault.text());
+  if (!plan.csv.empty() && !report.openCsv(plan.csv, fault)) return endInBadInput(text, result, fault.text());
   // Started before the run, so that a run whose summary cannot be written
   // does not start; written at its end.
   WholeOutput json;
   if (!plan.json.empty() && !json.create(plan.json, "JSON file", WholeOutput::BYTES, fault))
-    return badInput(text, result, fault.text());
+    return endInBadInput(text, result, fault.text());
   for (const std::string& warning : plan.warnings) {
     std::fprintf(text.err, "cthost: warning: %s\n", warning.c_str());
     result.warnings.push_back("warning: " + warning);
@@ -39,7 +43,7 @@ int runPlan(const RunPlan& plan, const RunText& text, RunResult& result) {
 
   Session session(plan, report, text.err);
   std::string failure;
-  if (!session.start(failure)) return badInput(text, result, failure);
+  if (!session.start(failure)) return endInBadInput(text, result, failure);
   char until[SECONDS_TEXT_SIZE], frame[SECONDS_TEXT_SIZE];
   int decimals = decimalsOf(plan.frame);
   int untilDecimals = decimalsOf(plan.until);
@@ -81,7 +85,7 @@ int runPlan(const RunPlan& plan, const RunText& text, RunResult& result) {
     InputError named = *fault;
     nameFullPathOfUnreadable(plan.vcdFile, named);
     for (const std::string& message : summary.failures) std::fprintf(text.err, "cthost: %s\n", message.c_str());
-    return badInput(text, result, named.text());
+    return endInBadInput(text, result, named.text());
   }
   if (!report.commitCsv(fault)) summary.failures.push_back(fault.text());
   session.commitOutputs(summary.failures);

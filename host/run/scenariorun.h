@@ -16,6 +16,7 @@
 #ifndef SCENARIORUN_H
 #define SCENARIORUN_H
 
+#include "exitstatus.h"
 #include "junitreport.h"
 #include "runplan.h"
 #include "runsummary.h"
@@ -25,9 +26,9 @@
 #include <string>
 #include <vector>
 
-// The exit status of a live run stopped by Ctrl-C, as shells report a
-// program that an interrupt ended (128 + SIGINT).
-const int INTERRUPTED_STATUS = 130;
+// Prints "cthost: MESSAGE" on err, the one message of bad input; returns
+// BAD_INPUT_STATUS.
+int badInput(const std::string& message, std::FILE* err = stderr);
 
 // Where a run's text goes.
 struct RunText {
