@@ -4,11 +4,6 @@
 
 namespace {
 
-std::string secondsText(int64_t ps) {
-  char text[SECONDS_TEXT_SIZE];
-  return std::string(formatSeconds(ps, 0, text)) + "s";
-}
-
 // The figures of a display, without its points.
 std::string figuresOf(const std::string& display) {
   std::string figures;

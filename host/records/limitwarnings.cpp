@@ -86,10 +86,9 @@ bool warningHasAmount(WarningKind kind) { return KIND_TEXTS[indexOf(kind)].amoun
 std::string warningText(WarningKind kind, const LimitWarning& warning) {
   assert(warning.happened());
   const KindText& t = KIND_TEXTS[indexOf(kind)];
-  char time[32];
-  std::string text = std::string("warning: ") + t.what + ", first at " + formatSeconds(warning.firstAt, 0, time) +
-                     "s (" + std::to_string(warning.count) + " " + (warning.count == 1 ? t.one : t.many) + ")";
-  if (t.amount) text += std::string("; ") + t.amount + formatSeconds(warning.amountPs, 0, time) + "s in all";
+  std::string text = std::string("warning: ") + t.what + ", first at " + secondsText(warning.firstAt) + " (" +
+                     std::to_string(warning.count) + " " + (warning.count == 1 ? t.one : t.many) + ")";
+  if (t.amount) text += std::string("; ") + t.amount + secondsText(warning.amountPs) + " in all";
   if (t.consequence) text += std::string(": ") + t.consequence;
   return text;
 }

@@ -27,12 +27,6 @@ std::string microsecondsAsSeconds(int64_t us) {
   return formatSeconds(us * 1000000, 0, text);
 }
 
-// ps as exact decimal seconds with the unit: "0.0009s".
-std::string secondsText(int64_t ps) {
-  char text[SECONDS_TEXT_SIZE];
-  return std::string(formatSeconds(ps, 0, text)) + "s";
-}
-
 // The first SHOWN_COUNTS values, then ", ..." when there were more.
 template <class Values, class Text>
 std::string listed(const Values& values, uint64_t count, Text text) {

@@ -54,3 +54,8 @@ int decimalsOf(int64_t ps) {
   }
   return decimals;
 }
+
+std::string secondsText(int64_t ps) {
+  char text[SECONDS_TEXT_SIZE];
+  return std::string(formatSeconds(ps, 0, text)) + "s";
+}

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <string>
 
 // PS_PER_SECOND comes with the model's facts.
 const int64_t TIME_NEVER = INT64_MAX;   // "no such event"
@@ -28,6 +29,9 @@ constexpr int SECONDS_TEXT_SIZE = 32;
 // 1500000000000 with minDecimals 3 gives "1.500"; 1 gives "0.000000000001".
 // buffer: at least SECONDS_TEXT_SIZE bytes. Returns buffer.
 char* formatSeconds(int64_t ps, int minDecimals, char* buffer);
+
+// ps as formatSeconds writes it with no decimals kept, and the unit: "0.0009s".
+std::string secondsText(int64_t ps);
 
 // The number of fraction digits that formatSeconds needs to write ps exactly
 // (0 to 12).
